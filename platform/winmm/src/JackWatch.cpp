@@ -1,0 +1,50 @@
+#include "JackWatch.h"
+
+#include "MidiSystems.h"
+
+namespace winmm {
+
+std::unique_ptr<JackWatch> JackWatch::Open(SystemChanged onChange) {
+    QuietMidiLibraries();
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open(kMidiClientName, JackNoStartServer, &status);
+    if (client == nullptr) return nullptr;
+    std::unique_ptr<JackWatch> watch(new JackWatch(client, std::move(onChange)));
+    jack_set_port_registration_callback(client, &JackWatch::OnPortRegistration, watch.get());
+    jack_on_info_shutdown(client, &JackWatch::OnShutdown, watch.get());
+    if (jack_activate(client) != 0) return nullptr;
+    return watch;
+}
+
+JackWatch::JackWatch(jack_client_t* client, SystemChanged onChange)
+    : client_(client), onChange_(std::move(onChange)) {}
+
+JackWatch::~JackWatch() {
+    jack_client_close(client_);
+}
+
+std::uint64_t JackWatch::Registration(const std::string& portName) const {
+    std::lock_guard lock(mutex_);
+    const auto found = registrationOf_.find(portName);
+    return found == registrationOf_.end() ? 0 : found->second;
+}
+
+void JackWatch::OnPortRegistration(jack_port_id_t port, int registered, void* watch) {
+    auto& self = *static_cast<JackWatch*>(watch);
+    if (registered) {
+        const jack_port_t* handle = jack_port_by_id(self.client_, port);
+        const char* name = handle ? jack_port_name(handle) : nullptr;
+        if (name == nullptr || IsOwnPort(name)) return;
+        std::lock_guard lock(self.mutex_);
+        self.registrationOf_[name] = ++self.registrations_;
+    }
+    self.onChange_();
+}
+
+void JackWatch::OnShutdown(jack_status_t, const char*, void* watch) {
+    auto& self = *static_cast<JackWatch*>(watch);
+    self.ended_ = true;
+    self.onChange_();
+}
+
+}  // namespace winmm

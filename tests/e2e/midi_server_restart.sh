@@ -1,7 +1,7 @@
 #!/bin/bash
 # A MIDI keyboard's MIDI system restarted under the real program: answers on a test keyboard on a
 # private JACK server (dummy driver), then the server killed while the keyboard holds a note and
-# started again, then a new question answered on the keyboard client started again. Both answers
+# started again: the held key comes up; then a new question answered on the keyboard client started again. Both answers
 # give OK and change the score; nothing is written to stderr. With MIDI output to a log only.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
@@ -33,6 +33,7 @@ answer_on_keyboard() {
   e2e_shot "$what-awaited"
   ! e2e_pixel_is 356 281 "#00FFFF" 2>/dev/null || e2e_fail "$what: OK shows before the answer"
   score_before=$(e2e_crop_hash 15 340 366 116)
+  NOTE=$note
   started=$(now_ms)
   "$keys" test-keys Velunka "$hold_ms" "$note" 2>>"$SESSION_DIR/keys.err" &
   KEYS_PID=$!
@@ -44,6 +45,8 @@ answer_on_keyboard() {
 
 answer_on_keyboard before 3000
 before_ms=$JUDGED_MS
+e2e_key_point $((NOTE - 12))
+held_color=$(e2e_pixel "$E2E_KEY_X" "$E2E_KEY_Y")
 
 kill -KILL "$SESSION_JACK_PID"  # the keyboard still holds its note
 wait "$SESSION_JACK_PID" 2>/dev/null
@@ -52,6 +55,9 @@ session_running "$pid" || e2e_fail "the program ended with the JACK server"
 session_start_jack || e2e_fail "the JACK server did not start again"
 
 answer_on_keyboard after 300
+E2E_SHOT=$E2E_OUTPUT/after-awaited.png
+[[ $(e2e_pixel "$E2E_KEY_X" "$E2E_KEY_Y") != "$held_color" ]] ||
+  e2e_fail "the key held when the server was killed still shows held"
 session_wait_exit "$KEYS_PID" 10
 
 session_keys "$main" alt+f x || e2e_fail "cannot type into the main window"

@@ -88,11 +88,13 @@ TEST_F(JackPorts, AKeyboardThatAppearsLaterOrComesBackIsConnected) {
             ASSERT_TRUE(WaitConnected(*input, "late-keys:out"));
             EXPECT_TRUE(JackServer::Connected("late-keys:out", "Velunka"));
             keyboard.Play({0x90, static_cast<unsigned char>(60 + plugged), 100});
-            ASSERT_TRUE(notes.WaitForCount(plugged));
-        }
+            ASSERT_TRUE(notes.WaitForCount(2 * plugged - 1));
+        }  // unplugged with the key down
         ASSERT_TRUE(WaitUntil([&] { return !IsConnected(*input, "late-keys:out"); }));
     }
-    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{{61, true}, {62, true}}));
+    // A key held when its keyboard went comes up: its note-off will never come.
+    EXPECT_EQ(notes.Items(),
+              (std::vector<KeyboardNote>{{61, true}, {61, false}, {62, true}, {62, false}}));
 }
 
 TEST_F(JackPorts, AKeyboardReplugFasterThanThePortListIsLookedAtIsConnectedAgain) {
@@ -107,8 +109,8 @@ TEST_F(JackPorts, AKeyboardReplugFasterThanThePortListIsLookedAtIsConnectedAgain
     keyboard = std::make_unique<TestKeyboard>("test-keys", "out");
     ASSERT_TRUE(WaitUntil([] { return JackServer::Connected("test-keys:out", "Velunka"); }));
     keyboard->Play({0x90, 61, 100});
-    ASSERT_TRUE(notes.WaitForCount(2));
-    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{{60, true}, {61, true}}));
+    ASSERT_TRUE(notes.WaitForCount(3));
+    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{{60, true}, {60, false}, {61, true}}));
 }
 
 TEST_F(JackPorts, AServerStartedAfterTheInputOpenedIsUsed) {
@@ -155,6 +157,8 @@ TEST_F(JackPorts, AServerThatStopsOrDiesUnderAPlayingKeyboardIsUsedAgainOnceItIs
             server->Stop(signal);
         }  // the keyboard's client died with the server
         ASSERT_TRUE(WaitUntil([&] { return input->ConnectedPorts().empty(); }));
+        EXPECT_EQ(notes.Items().back(), (KeyboardNote{std::uint8_t(note), false}))
+            << "a key held when the server went stays down";
         ASSERT_TRUE(server->Start());
         const KeyboardProcess keyboard({++note});
         ASSERT_TRUE(Played(notes, note));

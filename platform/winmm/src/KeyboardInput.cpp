@@ -9,7 +9,6 @@
 #include <string_view>
 #include <thread>
 
-#include "MidiBytes.h"
 #include "MidiSystems.h"
 #include "SystemKeyboards.h"
 #include "winmm/MidiIn.h"
@@ -65,10 +64,13 @@ class PolledKeyboardInput : public KeyboardInput {
         std::unique_ptr<SystemKeyboards> keyboards;
         do {
             // Keyboards on one system only: a bridge would show the same one on both.
-            if (keyboards && keyboards->Ended()) keyboards.reset();
+            if (keyboards && keyboards->Ended()) {
+                keyboards->LetGoOfAll();
+                keyboards.reset();
+            }
             if (!keyboards) {
-                keyboards = SystemKeyboards::OnFirstRunningSystem(
-                    [this] { OnSystemChanged(); }, &PolledKeyboardInput::OnMessage, this);
+                keyboards =
+                    SystemKeyboards::OnFirstRunningSystem([this] { OnSystemChanged(); }, onNote_);
             }
             if (keyboards)
                 keyboards->Follow([this](std::string_view name) { return Wanted(name); });
@@ -79,13 +81,6 @@ class PolledKeyboardInput : public KeyboardInput {
     void Publish(std::vector<std::string> names) {
         std::lock_guard lock(mutex_);
         connectedNames_ = std::move(names);
-    }
-
-    static void OnMessage(double, std::vector<unsigned char>* message, void* input) {
-        if (message == nullptr) return;
-        if (const std::optional<KeyboardNote> note = KeyboardNoteOf(*message)) {
-            static_cast<PolledKeyboardInput*>(input)->onNote_(*note);
-        }
     }
 
     const std::string filter_;

@@ -4,7 +4,6 @@
 
 #include <rtmidi/RtMidi.h>
 
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "SystemWatch.h"
+#include "winmm/MidiIn.h"
 
 namespace winmm {
 
@@ -20,11 +20,11 @@ class SystemKeyboards {
   public:
     using Wanted = std::function<bool(std::string_view portName)>;
 
-    // On the first running MIDI system; nullptr with none. Each connected input passes its
-    // messages to onMessage with `user`; onChange is called as the system's watch says.
+    // On the first running MIDI system; nullptr with none. The keyboards' notes go to onNote,
+    // which must outlive this; onChange is called as the system's watch says.
     static std::unique_ptr<SystemKeyboards> OnFirstRunningSystem(SystemChanged onChange,
-                                                                 RtMidiIn::RtMidiCallback onMessage,
-                                                                 void* user);
+                                                                 const KeyboardNoteHandler& onNote);
+    ~SystemKeyboards();
 
     // The system ended: these keyboards are gone with it.
     bool Ended() const { return watch_->Ended(); }
@@ -33,28 +33,26 @@ class SystemKeyboards {
     // was connected; lets go of those that went away.
     void Follow(const Wanted& wanted);
 
+    // Lets go of every keyboard, as of one that went away: each key it held comes up.
+    void LetGoOfAll();
+
     // The ports connected now, by their full names.
     std::vector<std::string> ConnectedPorts() const;
 
   private:
-    struct Connection {
-        std::uint64_t registration;
-        std::unique_ptr<RtMidiIn> input;
-    };
+    class Connection;
 
     SystemKeyboards(RtMidi::Api api, std::unique_ptr<SystemWatch> watch,
-                    std::unique_ptr<RtMidiIn> portList, RtMidiIn::RtMidiCallback onMessage,
-                    void* user);
+                    std::unique_ptr<RtMidiIn> portList, const KeyboardNoteHandler& onNote);
 
-    std::unique_ptr<RtMidiIn> Connect(const std::string& name) const;
+    std::unique_ptr<Connection> Connect(const std::string& name) const;
 
     const RtMidi::Api api_;
     // Before the port list: no registration after the first look at the list goes unseen.
     const std::unique_ptr<SystemWatch> watch_;
     const std::unique_ptr<RtMidiIn> portList_;
-    const RtMidiIn::RtMidiCallback onMessage_;
-    void* const user_;
-    std::map<std::string, Connection> connected_;  // by port name
+    const KeyboardNoteHandler& onNote_;
+    std::map<std::string, std::unique_ptr<Connection>> connected_;  // by port name
 };
 
 }  // namespace winmm

@@ -13,6 +13,7 @@ std::unique_ptr<JackWatch> JackWatch::Open(SystemChanged onChange) {
     jack_set_port_registration_callback(client, &JackWatch::OnPortRegistration, watch.get());
     jack_on_info_shutdown(client, &JackWatch::OnShutdown, watch.get());
     if (jack_activate(client) != 0) return nullptr;
+    watch->AddPortsRegisteredBefore();
     return watch;
 }
 
@@ -23,10 +24,22 @@ JackWatch::~JackWatch() {
     jack_client_close(client_);
 }
 
-std::uint64_t JackWatch::Registration(const std::string& portName) const {
+void JackWatch::AddPortsRegisteredBefore() {
+    const char** names = jack_get_ports(client_, nullptr, nullptr, 0);
+    if (names == nullptr) return;
+    {
+        std::lock_guard lock(mutex_);
+        for (const char** name = names; *name != nullptr; ++name)
+            registrationOf_.try_emplace(*name, 0);
+    }
+    jack_free(names);
+}
+
+std::optional<std::uint64_t> JackWatch::Registration(const std::string& portName) const {
     std::lock_guard lock(mutex_);
     const auto found = registrationOf_.find(portName);
-    return found == registrationOf_.end() ? 0 : found->second;
+    if (found == registrationOf_.end()) return std::nullopt;
+    return found->second;
 }
 
 void JackWatch::OnPortRegistration(jack_port_id_t port, int registered, void* watch) {

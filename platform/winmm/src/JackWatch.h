@@ -19,10 +19,12 @@ class JackWatch : public SystemWatch {
     ~JackWatch() override;
 
     bool Ended() const override { return ended_; }
-    std::uint64_t Registration(const std::string& portName) const override;
+    std::optional<std::uint64_t> Registration(const std::string& portName) const override;
 
   private:
     JackWatch(jack_client_t* client, SystemChanged onChange);
+    // The ports that were there before the watch began, whose registrations it was not told.
+    void AddPortsRegisteredBefore();
 
     static void OnPortRegistration(jack_port_id_t port, int registered, void* watch);
     static void OnShutdown(jack_status_t, const char*, void* watch);
@@ -32,7 +34,7 @@ class JackWatch : public SystemWatch {
     std::atomic<bool> ended_ = false;
     mutable std::mutex mutex_;
     std::uint64_t registrations_ = 0;
-    std::map<std::string, std::uint64_t> registrationOf_;  // by port name; the latest
+    std::map<std::string, std::uint64_t> registrationOf_;  // by port name; 0: before the watch
 };
 
 }  // namespace winmm

@@ -35,7 +35,7 @@ bool JackServerRunning() {
 class AlsaWatch : public SystemWatch {
   public:
     bool Ended() const override { return false; }
-    std::uint64_t Registration(const std::string&) const override { return 0; }
+    std::optional<std::uint64_t> Registration(const std::string&) const override { return 0; }
 };
 
 std::unique_ptr<SystemWatch> WatchAlsaSequencer(SystemChanged) {

@@ -87,7 +87,12 @@ void SystemKeyboards::Follow(const Wanted& wanted) {
     }
     for (const std::string& name : names) {
         if (!wanted(name) || connected_.contains(name)) continue;
-        if (auto connection = Connect(name)) connected_.emplace(name, std::move(connection));
+        // Read before connecting: a port that comes back while we connect is connected again.
+        const std::optional<std::uint64_t> registration = watch_->Registration(name);
+        if (!registration) continue;  // the watch tells it soon, and we look again then
+        if (auto connection = Connect(name, *registration)) {
+            connected_.emplace(name, std::move(connection));
+        }
     }
 }
 
@@ -97,9 +102,8 @@ void SystemKeyboards::LetGoOfAll() {
 }
 
 std::unique_ptr<SystemKeyboards::Connection> SystemKeyboards::Connect(
-    const std::string& name) const {
-    // Read before connecting: a port that comes back while we connect is connected again.
-    auto connection = std::make_unique<Connection>(watch_->Registration(name), onNote_);
+    const std::string& name, std::uint64_t registration) const {
+    auto connection = std::make_unique<Connection>(registration, onNote_);
     if (!connection->Open(api_, name)) return nullptr;
     return connection;
 }

@@ -45,7 +45,7 @@ class SystemKeyboards {
     SystemKeyboards(RtMidi::Api api, std::unique_ptr<SystemWatch> watch,
                     std::unique_ptr<RtMidiIn> portList, const KeyboardNoteHandler& onNote);
 
-    std::unique_ptr<Connection> Connect(const std::string& name) const;
+    std::unique_ptr<Connection> Connect(const std::string& name, std::uint64_t registration) const;
 
     const RtMidi::Api api_;
     // Before the port list: no registration after the first look at the list goes unseen.

@@ -51,8 +51,10 @@ held_color=$(e2e_pixel "$E2E_KEY_X" "$E2E_KEY_Y")
 kill -KILL "$SESSION_JACK_PID"  # the keyboard still holds its note
 wait "$SESSION_JACK_PID" 2>/dev/null
 session_stop_pid "$KEYS_PID"
-session_running "$pid" || e2e_fail "the program ended with the JACK server"
+# Started again under its name at once: a killed server's place in JACK's machine-wide table of
+# servers stays taken until then.
 session_start_jack || e2e_fail "the JACK server did not start again"
+session_running "$pid" || e2e_fail "the program ended with the JACK server"
 
 answer_on_keyboard after 300
 E2E_SHOT=$E2E_OUTPUT/after-awaited.png

@@ -72,6 +72,9 @@ class JackServer {
     }
 
     ~JackServer() {
+        // A killed server's place in JACK's machine-wide table of servers (eight) stays taken
+        // until a server of its name starts again, which then ends cleanly.
+        if (killed_ && !running_) Start();
         Stop(SIGTERM);
         unsetenv("JACK_DEFAULT_SERVER");
     }
@@ -90,6 +93,8 @@ class JackServer {
 
     // Ends the server with `signal` (SIGTERM: it tells its clients; SIGKILL: it dies).
     void Stop(int signal) {
+        if (pid_ == 0) return;
+        killed_ = signal == SIGKILL;
         EndProcess(pid_, signal);
         pid_ = 0;
         running_ = false;
@@ -127,15 +132,18 @@ class JackServer {
         return jack_client_open("velunka-test-probe", JackNoStartServer, &status);
     }
 
+    // Asked from another process: a client of this process opened after the server ended would
+    // make libjack free every other client of the process still open, the input's among them.
     static bool Answers() {
-        jack_client_t* client = OpenClient();
-        if (client == nullptr) return false;
-        jack_client_close(client);
-        return true;
+        const pid_t lister = SpawnQuiet({"jack_lsp"});
+        int status = 0;
+        return lister != 0 && waitpid(lister, &status, 0) == lister && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
     }
 
     pid_t pid_ = 0;
     bool running_ = false;
+    bool killed_ = false;
 };
 
 // What arrives on other threads (a test client's messages, the notes handed on), in order.

@@ -29,29 +29,48 @@ void JackWatch::AddPortsRegisteredBefore() {
     if (names == nullptr) return;
     {
         std::lock_guard lock(mutex_);
-        for (const char** name = names; *name != nullptr; ++name)
-            registrationOf_.try_emplace(*name, 0);
+        for (const char** name = names; *name != nullptr; ++name) {
+            ports_.try_emplace(*name, Port{jack_port_by_name(client_, *name), 0});
+        }
     }
     jack_free(names);
 }
 
 std::optional<std::uint64_t> JackWatch::Registration(const std::string& portName) const {
     std::lock_guard lock(mutex_);
-    const auto found = registrationOf_.find(portName);
-    if (found == registrationOf_.end()) return std::nullopt;
-    return found->second;
+    const auto found = ports_.find(portName);
+    if (found == ports_.end() || found->second.gone) return std::nullopt;
+    return found->second.registration;
 }
 
 void JackWatch::OnPortRegistration(jack_port_id_t port, int registered, void* watch) {
     auto& self = *static_cast<JackWatch*>(watch);
+    const jack_port_t* handle = jack_port_by_id(self.client_, port);
+    if (handle == nullptr) return;
     if (registered) {
-        const jack_port_t* handle = jack_port_by_id(self.client_, port);
-        const char* name = handle ? jack_port_name(handle) : nullptr;
-        if (name == nullptr || IsOwnPort(name)) return;
-        std::lock_guard lock(self.mutex_);
-        self.registrationOf_[name] = ++self.registrations_;
+        self.Registered(handle);
+    } else {
+        self.Unregistered(handle);
     }
     self.onChange_();
+}
+
+void JackWatch::Registered(const jack_port_t* handle) {
+    const char* name = jack_port_name(handle);
+    if (name == nullptr || IsOwnPort(name)) return;
+    std::lock_guard lock(mutex_);
+    const auto [entry, added] = ports_.try_emplace(name, Port{handle, 0});
+    Port& known = entry->second;
+    // Already known from the list taken as the watch began: news of the same port, late.
+    if (!added && known.handle == handle && !known.gone && known.registration == 0) return;
+    known = Port{handle, ++registrations_};
+}
+
+void JackWatch::Unregistered(const jack_port_t* handle) {
+    std::lock_guard lock(mutex_);
+    for (auto& [name, known] : ports_) {
+        if (known.handle == handle) known.gone = true;
+    }
 }
 
 void JackWatch::OnShutdown(jack_status_t, const char*, void* watch) {

@@ -27,14 +27,23 @@ class JackWatch : public SystemWatch {
     void AddPortsRegisteredBefore();
 
     static void OnPortRegistration(jack_port_id_t port, int registered, void* watch);
+    void Registered(const jack_port_t* handle);
+    void Unregistered(const jack_port_t* handle);
     static void OnShutdown(jack_status_t, const char*, void* watch);
 
     jack_client_t* const client_;
     const SystemChanged onChange_;
     std::atomic<bool> ended_ = false;
     mutable std::mutex mutex_;
+    // A port's handle may be given again to a new port, so a port that went is marked gone
+    // until the news of the next one under its name comes.
+    struct Port {
+        const jack_port_t* handle;
+        std::uint64_t registration;  // 0: there before the watch
+        bool gone = false;
+    };
     std::uint64_t registrations_ = 0;
-    std::map<std::string, std::uint64_t> registrationOf_;  // by port name; 0: before the watch
+    std::map<std::string, Port> ports_;  // by name
 };
 
 }  // namespace winmm

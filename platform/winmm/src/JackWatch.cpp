@@ -67,10 +67,12 @@ void JackWatch::Registered(const jack_port_t* handle) {
 }
 
 void JackWatch::Unregistered(const jack_port_t* handle) {
+    // The port keeps its name in this news; another port's late news leaves this one be.
+    const char* name = jack_port_name(handle);
+    if (name == nullptr) return;
     std::lock_guard lock(mutex_);
-    for (auto& [name, known] : ports_) {
-        if (known.handle == handle) known.gone = true;
-    }
+    const auto found = ports_.find(name);
+    if (found != ports_.end() && found->second.handle == handle) found->second.gone = true;
 }
 
 void JackWatch::OnShutdown(jack_status_t, const char*, void* watch) {

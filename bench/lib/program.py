@@ -45,9 +45,10 @@ class Program:
         self.main = None
 
     def answer_startup_box(self):
-        """Answers the start-up box; keeps when it and the main window were mapped and when
-        Enter was pressed."""
+        """Answers the start-up box; keeps when it and the main window were mapped, when Enter
+        was pressed and the CPU time the main thread had used when the box was mapped."""
         self.box_mapped, box = self.display.wait_mapped(BOX_TITLE, 30, since=self.launched)
+        self.box_cpu_ms = main_thread_cpu_ms(self.pid)
         time.sleep(0.3)
         self.display.focus(box)
         self.entered = self.display.key("Return")
@@ -112,6 +113,12 @@ def wait_sink_settled(timeout=30):
             return
         time.sleep(0.1)
     raise TimeoutError("the null sink's latency stays high")
+
+
+def main_thread_cpu_ms(pid):
+    """CPU time the process's main thread has used (schedstat, in nanoseconds)."""
+    with open(f"/proc/{pid}/schedstat") as schedstat:
+        return int(schedstat.read().split()[0]) / 1e6
 
 
 def peak_memory_mib(pid):

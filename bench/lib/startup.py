@@ -1,6 +1,7 @@
 """Start-up against the floor: the floor program (a Qt 6 Widgets program that shows one message
 box and nothing else) and Velunka launched in turn, warm runs each. For both: launch to the
-message box mapped and the peak resident memory (VmHWM); for the floor 1 s after its box, for
+message box mapped, the CPU time the main thread had used by then (steadier than the time on a
+busy machine) and the peak resident memory (VmHWM); for the floor 1 s after its box, for
 Velunka 1 s after its main window came up and one key was clicked. For Velunka also Enter to the
 main window mapped and that first click to its note-on. Then runs with the soundfont dropped
 from the page cache.
@@ -39,8 +40,9 @@ def floor_run(display, floor):
     process = subprocess.Popen([floor], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         box_seen, _ = display.wait_mapped(FLOOR_TITLE, 30, since=launched)
+        cpu = velunka.main_thread_cpu_ms(process.pid)
         time.sleep(1.0)
-        return (box_seen - launched) * 1000, velunka.peak_memory_mib(process.pid)
+        return (box_seen - launched) * 1000, cpu, velunka.peak_memory_mib(process.pid)
     finally:
         process.send_signal(signal.SIGTERM)
         process.wait(10)
@@ -55,6 +57,7 @@ def velunka_run(display, path, output_dir, number):
         note_on = program.wait_note_on(pressed)
         time.sleep(1.0)
         return {"box": (program.box_mapped - program.launched) * 1000,
+                "cpu": program.box_cpu_ms,
                 "main": (program.main_mapped - program.entered) * 1000,
                 "note": (note_on - pressed) * 1000,
                 "peak": velunka.peak_memory_mib(program.pid)}
@@ -80,10 +83,11 @@ def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
           f"load {stats.load()}", flush=True)
     floor_run(display, floor)
     velunka_run(display, path, output_dir, "warm-up")
-    floor_box, floor_peak, runs = [], [], []
+    floor_box, floor_cpu, floor_peak, runs = [], [], [], []
     for i in range(warm_runs):
-        box, peak = floor_run(display, floor)
+        box, cpu, peak = floor_run(display, floor)
         floor_box.append(box)
+        floor_cpu.append(cpu)
         floor_peak.append(peak)
         runs.append(velunka_run(display, path, output_dir, f"warm-{i}"))
     cold = []
@@ -98,6 +102,10 @@ def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
     stats.line("launch to start-up box mapped, Velunka", stats.summary(of("box")))
     stats.line("  Velunka / floor (medians)",
                f"{numpy.median(of('box')) / numpy.median(floor_box):.2f}")
+    stats.line("main thread's CPU to the box mapped, floor", stats.summary(floor_cpu))
+    stats.line("main thread's CPU to the box mapped, Velunka", stats.summary(of("cpu")))
+    stats.line("  Velunka / floor (medians)",
+               f"{numpy.median(of('cpu')) / numpy.median(floor_cpu):.2f}")
     stats.line("peak resident memory, floor", stats.summary(floor_peak, "MiB"))
     stats.line("peak resident memory, Velunka (one note)", stats.summary(of("peak"), "MiB"))
     stats.line("  Velunka - floor (medians)",

@@ -4,6 +4,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -178,17 +179,72 @@ TEST(CutPresetData, NothingFromMalformedDataOrAMissingProgram) {
     }
 }
 
-TEST(SynthDevice, AProgramChangeLoadsAProgramNotYetLoaded) {
+std::string Chunk(const std::string& id, const std::string& body) {
+    const auto size = static_cast<std::uint32_t>(body.size());
+    std::string chunk = id;
+    for (int i = 0; i < 4; ++i) chunk += static_cast<char>(size >> (8 * i) & 0xFF);
+    return chunk + body + (body.size() % 2 ? std::string(1, '\0') : "");
+}
+
+std::string DoubleWord(std::uint32_t value) {
+    return Word(static_cast<int>(value & 0xFFFF)) + Word(static_cast<int>(value >> 16));
+}
+
+// A whole soundfont with one looped sine instrument, as program 5 only.
+std::string SoundfontWithProgramFive() {
+    constexpr int kFrames = 1000;
+    std::string samples;
+    for (int i = 0; i < kFrames; ++i)
+        samples += Word(static_cast<std::int16_t>(12000 * std::sin(2 * M_PI * 441.0 * i / 44100)));
+    samples += std::string(2 * 46, '\0');  // the zeros every sample is followed by
+
+    std::string sample = "sine";
+    sample.resize(20, '\0');
+    sample += DoubleWord(0) + DoubleWord(kFrames) + DoubleWord(100) + DoubleWord(900) +
+              DoubleWord(44100) + std::string(1, 69) + std::string(1, 0) + Word(0) + Word(1);
+    std::string presetData = "pdta";
+    for (const auto& [id, records] : std::vector<std::pair<std::string, std::string>>{
+             {"phdr", PresetHeader("five", 5, 0) + PresetHeader("EOP", 0, 1)},
+             {"pbag", Word(0) + Word(0) + Word(1) + Word(0)},
+             {"pmod", std::string(10, '\0')},
+             {"pgen", Word(41) + Word(0) + Word(0) + Word(0)},
+             {"inst", InstrumentHeader("sine", 0) + InstrumentHeader("EOI", 1)},
+             {"ibag", Word(0) + Word(0) + Word(2) + Word(0)},
+             {"imod", std::string(10, '\0')},
+             {"igen", Word(54) + Word(1) + Word(53) + Word(0) + Word(0) + Word(0)},
+             {"shdr", sample + std::string(46, '\0')},
+         })
+        presetData += Chunk(id, records);
+    const std::string info = "INFO" + Chunk("ifil", Word(2) + Word(1)) +
+                             Chunk("isng", std::string("EMU8000\0", 8)) +
+                             Chunk("INAM", std::string("five\0\0", 6));
+    return Chunk("RIFF", "sfbk" + Chunk("LIST", info) +
+                             Chunk("LIST", "sdta" + Chunk("smpl", samples)) +
+                             Chunk("LIST", presetData));
+}
+
+// Whether a note sounds through the synth device, opened on this soundfont, after a program
+// change to a program it did not load at the open.
+void ExpectANoteSounds(const std::string& soundfont, int program, int note) {
     SynthConfig config;
-    config.engine.soundfont = FindSoundfont(nullptr, kSystemSoundfontFolder);
+    config.engine.soundfont = soundfont;
     config.engine.audio = false;
     SynthDevice device(config);
     ASSERT_EQ(device.Open(), MMSYSERR_NOERROR) << device.Engine().Diagnostics();
-    device.Send(0xC0 | 73 << 8);
-    device.Send(0x90 | 84 << 8 | 100 << 16);
+    device.Send(0xC0 | program << 8);
+    device.Send(0x90 | note << 8 | 100 << 16);
     std::vector<float> left(kFrames), right(kFrames);
     device.Engine().Render(left, right);
     EXPECT_GT(*std::ranges::max_element(left), 0.01f) << device.Engine().Diagnostics();
+}
+
+TEST(SynthDevice, AProgramChangeLoadsAProgramNotYetLoaded) {
+    ExpectANoteSounds(FindSoundfont(nullptr, kSystemSoundfontFolder), 73, 84);
+}
+
+TEST(SynthDevice, ASoundfontWithoutTheFirstProgramIsLoadedWholeAndPlays) {
+    TempDir dir;
+    ExpectANoteSounds(dir.File("five.sf2", SoundfontWithProgramFive()).string(), 5, 69);
 }
 
 }  // namespace

@@ -155,15 +155,19 @@ MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
     log.CaptureGLibMessages([&] {
         LoadProgram(kFirstProgram);
         // Its samples are read here rather than at the first note.
-        if (!programsLoaded_.none() && withFirstInstrument)
+        if (SoundfontLoaded() && withFirstInstrument)
             fluid_synth_program_change(synth_.get(), kProgramChannel, kFirstProgram);
     });
-    if (programsLoaded_.none() && !wholeSoundfontLoaded_) {
+    if (!SoundfontLoaded()) {
         synth_.reset();
         settings_.reset();
         return MIDIERR_NODEVICE;
     }
     return MMSYSERR_NOERROR;
+}
+
+bool FluidSynthEngine::SoundfontLoaded() const {
+    return wholeSoundfontLoaded_ || programsLoaded_.any();
 }
 
 void FluidSynthEngine::LoadProgram(int program) {

@@ -65,6 +65,7 @@ class FluidSynthEngine {
     MMRESULT OpenLocked(bool withFirstInstrument);
     MMRESULT LoadSoundfont(bool withFirstInstrument);
     void LoadProgram(int program);
+    bool SoundfontLoaded() const;
     MMRESULT StartAudio();
     MMRESULT RecoverAudio();
     void DropPulseOutput();

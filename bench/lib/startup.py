@@ -2,9 +2,9 @@
 box and nothing else) and Velunka launched in turn, warm runs each. For both: launch to the
 message box mapped, the CPU time the main thread had used by then (steadier than the time on a
 busy machine) and the peak resident memory (VmHWM); for the floor 1 s after its box, for
-Velunka 1 s after its main window came up and one key was clicked. For Velunka also Enter to the
-main window mapped and that first click to its note-on. Then runs with the soundfont dropped
-from the page cache.
+Velunka 1 s after its main window came up and one key was clicked; the resident memory of the
+last run of each split by mapping. For Velunka also Enter to the main window mapped and that
+first click to its note-on. Then runs with the soundfont dropped from the page cache.
 
 Usage: startup.py PROGRAM FLOOR SOUNDFONT WARM_RUNS COLD_RUNS OUTPUT_DIR
 Run inside a session with a display and a sound server (bench/startup sets one up).
@@ -18,6 +18,7 @@ import time
 
 import numpy
 
+import mappings
 import program as velunka
 import stats
 import xclient
@@ -42,7 +43,8 @@ def floor_run(display, floor):
         box_seen, _ = display.wait_mapped(FLOOR_TITLE, 30, since=launched)
         cpu = velunka.main_thread_cpu_ms(process.pid)
         time.sleep(1.0)
-        return (box_seen - launched) * 1000, cpu, velunka.peak_memory_mib(process.pid)
+        return ((box_seen - launched) * 1000, cpu, velunka.peak_memory_mib(process.pid),
+                mappings.resident_mib(process.pid, os.path.realpath(floor)))
     finally:
         process.send_signal(signal.SIGTERM)
         process.wait(10)
@@ -60,7 +62,8 @@ def velunka_run(display, path, output_dir, number):
                 "cpu": program.box_cpu_ms,
                 "main": (program.main_mapped - program.entered) * 1000,
                 "note": (note_on - pressed) * 1000,
-                "peak": velunka.peak_memory_mib(program.pid)}
+                "peak": velunka.peak_memory_mib(program.pid),
+                "mappings": mappings.resident_mib(program.pid, os.path.realpath(path))}
     finally:
         program.end()
 
@@ -85,7 +88,7 @@ def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
     velunka_run(display, path, output_dir, "warm-up")
     floor_box, floor_cpu, floor_peak, runs = [], [], [], []
     for i in range(warm_runs):
-        box, cpu, peak = floor_run(display, floor)
+        box, cpu, peak, floor_mappings = floor_run(display, floor)
         floor_box.append(box)
         floor_cpu.append(cpu)
         floor_peak.append(peak)
@@ -110,6 +113,10 @@ def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
     stats.line("peak resident memory, Velunka (one note)", stats.summary(of("peak"), "MiB"))
     stats.line("  Velunka - floor (medians)",
                f"{numpy.median(of('peak')) - numpy.median(floor_peak):+.1f} MiB")
+    print("  resident memory by mapping, last run, floor / Velunka:", flush=True)
+    for group in mappings.GROUPS:
+        stats.line(f"  {group}",
+                   f"{floor_mappings[group]:.1f} / {runs[-1]['mappings'][group]:.1f} MiB")
     stats.line("Enter to main window mapped, Velunka", stats.summary(of("main")))
     stats.line("first click to note-on, Velunka", stats.summary(of("note"), digits=2))
     if cold:

@@ -7,6 +7,7 @@
 #include "LibraryLog.h"
 #include "PulseOutput.h"
 #include "ShortMessage.h"
+#include "SubsetLoader.h"
 
 namespace winmm {
 namespace {
@@ -15,6 +16,7 @@ constexpr double kSampleRate = 44100.0;
 // The program plays on this channel only; no other channel gets a preset, so no other
 // instrument's samples (the drum kit on channel 10 among them) are read into memory.
 constexpr int kProgramChannel = 0;
+constexpr int kFirstProgram = 0;
 // FluidSynth's own drivers (PipeWire, ALSA) render in periods of this many frames.
 constexpr int kPeriodFrames = 64;
 // The PulseAudio stream's first buffer, sound server and sink included; it grows after gaps and
@@ -88,7 +90,7 @@ void FluidSynthEngine::Prepare() {
                     }
                     openable.set_value();
                     // Outside our lock, so that Open need not wait for it; Send does.
-                    if (synth) fluid_synth_program_change(synth, kProgramChannel, 0);
+                    if (synth) fluid_synth_program_change(synth, kProgramChannel, kFirstProgram);
                 }).share();
 }
 
@@ -146,18 +148,38 @@ MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
 
     decltype(synth_) synth(new_fluid_synth(settings.get()));
     if (!synth) return MMSYSERR_NOMEM;
-    int soundfontId = FLUID_FAILED;
-    log.CaptureGLibMessages([&] {
-        soundfontId = fluid_synth_sfload(synth.get(), config_.soundfont.c_str(), 0);
-        // Its samples are read here rather than at the first note.
-        if (soundfontId != FLUID_FAILED && withFirstInstrument)
-            fluid_synth_program_change(synth.get(), kProgramChannel, 0);
-    });
-    if (soundfontId == FLUID_FAILED) return MIDIERR_NODEVICE;
-
+    if (fluid_sfloader_t* loader = NewSubsetLoader(settings.get()))
+        fluid_synth_add_sfloader(synth.get(), loader);
     settings_ = std::move(settings);
     synth_ = std::move(synth);
+    log.CaptureGLibMessages([&] {
+        LoadProgram(kFirstProgram);
+        // Its samples are read here rather than at the first note.
+        if (SoundfontLoaded() && withFirstInstrument)
+            fluid_synth_program_change(synth_.get(), kProgramChannel, kFirstProgram);
+    });
+    if (!SoundfontLoaded()) {
+        synth_.reset();
+        settings_.reset();
+        return MIDIERR_NODEVICE;
+    }
     return MMSYSERR_NOERROR;
+}
+
+bool FluidSynthEngine::SoundfontLoaded() const {
+    return wholeSoundfontLoaded_ || programsLoaded_.any();
+}
+
+void FluidSynthEngine::LoadProgram(int program) {
+    if (wholeSoundfontLoaded_ || programsLoaded_.test(static_cast<std::size_t>(program))) return;
+    const std::string subset = SubsetName(config_.soundfont, program);
+    if (fluid_synth_sfload(synth_.get(), subset.c_str(), 0) != FLUID_FAILED) {
+        programsLoaded_.set(static_cast<std::size_t>(program));
+        return;
+    }
+    // A soundfont laid out otherwise, or one without this program: loaded whole, as it comes.
+    wholeSoundfontLoaded_ =
+        fluid_synth_sfload(synth_.get(), config_.soundfont.c_str(), 0) != FLUID_FAILED;
 }
 
 MMRESULT FluidSynthEngine::StartAudio() {
@@ -199,7 +221,11 @@ void FluidSynthEngine::Send(std::uint32_t message) {
     std::lock_guard lock(mutex_);
     // While the output is open the server may have gone and come back: a note finds out.
     if (open_ && IsNoteOn(message)) RecoverAudio();
-    if (synth_) PlayShortMessage(synth_.get(), message);
+    if (!synth_) return;
+    if (const int program = ProgramChangeProgram(message); program >= 0) {
+        LibraryLog::Instance().CaptureGLibMessages([&] { LoadProgram(program); });
+    }
+    PlayShortMessage(synth_.get(), message);
 }
 
 void FluidSynthEngine::Close() {

@@ -3,6 +3,7 @@
 
 #include <fluidsynth.h>
 
+#include <bitset>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -63,6 +64,8 @@ class FluidSynthEngine {
 
     MMRESULT OpenLocked(bool withFirstInstrument);
     MMRESULT LoadSoundfont(bool withFirstInstrument);
+    void LoadProgram(int program);
+    bool SoundfontLoaded() const;
     MMRESULT StartAudio();
     MMRESULT RecoverAudio();
     void DropPulseOutput();
@@ -77,6 +80,10 @@ class FluidSynthEngine {
     std::unique_ptr<PulseOutput> pulse_;  // in place of FluidSynth's PulseAudio driver
     std::uint64_t pulseLatencyUsec_;
     bool open_ = false;
+    // The soundfont is loaded one program at a time (its presets in every bank), as the
+    // program changes ask for them; all at once when it cannot be cut so.
+    std::bitset<128> programsLoaded_;
+    bool wholeSoundfontLoaded_ = false;
     std::shared_future<void> openable_;
     std::shared_future<void> prepared_;
 };

@@ -94,8 +94,8 @@ class PolledKeyboardInput : public KeyboardInput {
 
     static void OnMessage(double, std::vector<unsigned char>* message, void* input) {
         if (message == nullptr) return;
-        if (const std::optional<KeyboardNote> note = KeyboardNoteOf(*message)) {
-            static_cast<PolledKeyboardInput*>(input)->onNote_(*note);
+        for (const KeyboardNote note : KeyboardNotesOf(*message)) {
+            static_cast<PolledKeyboardInput*>(input)->onNote_(note);
         }
     }
 

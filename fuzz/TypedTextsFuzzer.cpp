@@ -28,7 +28,7 @@ void Check(bool holds) {
 void CheckConversion(const std::string& text) {
     std::size_t start = text.find_first_not_of(" \t");
     if (start == std::string::npos) start = text.size();
-    const bool plus = start < text.size() && text[start] == '+';
+    const bool plus = start < text.size() && text[start] == '+';  // std::from_chars takes no '+'
     if (plus) ++start;
     const char* first = text.data() + start;
     const char* last = text.data() + text.size();

@@ -69,12 +69,15 @@ TEST_F(JackPorts, AKeyboardPresentAtStartIsConnectedAndItsNotesArriveInOrder) {
              {0xE0, 0, 64},
              {0x85, 72, 64},
              {0x90, 12, 80},
+             {0x90, 0xF8, 64, 90, 67, 90},  // a clock byte within, then running status
          }) {
         keyboard.Play(message);
     }
-    ASSERT_TRUE(notes.WaitForCount(5));
-    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{
-                                 {60, true}, {60, false}, {72, true}, {72, false}, {12, true}}));
+    ASSERT_TRUE(notes.WaitForCount(7));
+    EXPECT_EQ(
+        notes.Items(),
+        (std::vector<KeyboardNote>{
+            {60, true}, {60, false}, {72, true}, {72, false}, {12, true}, {64, true}, {67, true}}));
 }
 
 TEST_F(JackPorts, AKeyboardThatAppearsLaterOrComesBackIsConnected) {

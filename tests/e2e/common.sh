@@ -155,9 +155,10 @@ e2e_start_velunka() {
 
 # The installed program as a user meets it, on the session's display: the start-up message, the
 # main window, Help > Help showing the installed help file, File > Exit. Each window must carry
-# the program's icon. NAME labels the screenshots and logs.
+# the program's icon. NAME labels the screenshots and logs; the help window must also show the
+# text MARK when one is given.
 e2e_run_installed_program() {
-  local program=$1 name=$2
+  local program=$1 name=$2 mark=${3:-}
   local app_title="Velunka V0.8" main_title="Velunka　V0.8" help_title="Velunka V0.8 ヘルプ"
   VELUNKA_MIDI_OUT=record:$SESSION_DIR/$name-midi.log "$program" \
     >"$SESSION_DIR/$name.out" 2>"$SESSION_DIR/$name.err" &
@@ -183,6 +184,7 @@ e2e_run_installed_program() {
   text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
   [[ $text == *目次* && $text == *"練習のしかた"* ]] ||
     e2e_fail "$name: the help window does not show the help file: $(head -c 300 <<<"$text")"
+  [[ $text == *"$mark"* ]] || e2e_fail "$name: the help window does not show '$mark': another help file?"
 
   session_keys "$main" alt+f x || e2e_fail "$name: cannot type into the main window"
   e2e_wait_exit "$pid" 20 "$name: File > Exit"

@@ -51,6 +51,15 @@ e2e_midi_calls() {
   ' "$1"
 }
 
+# The program's standard error (in FILE) holds exactly one line on the failed MIDI open, and it
+# gives WHY (a pattern: * stands for any text).
+e2e_require_open_failure_line() {
+  local file=$1 why=$2 lines
+  lines=$(grep '^velunka: MIDI output not opened: ' "$file")
+  [[ $lines == "velunka: MIDI output not opened: "$why ]] ||
+    e2e_fail "$(basename "$file") should say why the MIDI output failed in one line: $why; it says: ${lines:-nothing}"
+}
+
 # Waits at most SECS for PID to end by itself and sets E2E_STATUS to its exit status.
 # A program still running then is killed and the test fails with WHY_IT_SHOULD_HAVE_ENDED.
 e2e_wait_exit() {

@@ -19,7 +19,8 @@
 namespace winmm {
 
 struct EngineConfig {
-    std::string soundfont;  // empty: none was found
+    std::string soundfont;                         // empty: none was found
+    std::vector<std::string> soundfontsLookedFor;  // named when none was found
     // false: no audio driver; the sound is pulled with Render().
     bool audio = true;
     // Tried in this order; those this FluidSynth build lacks are skipped.
@@ -51,6 +52,8 @@ class FluidSynthEngine {
     void Render(std::span<float> left, std::span<float> right);
     // What FluidSynth and the audio libraries said since this engine was made.
     std::string Diagnostics() const;
+    // Why the last Open failed, in a few words.
+    std::string OpenFailure() const;
 
   private:
     template <auto destroy>
@@ -77,6 +80,7 @@ class FluidSynthEngine {
     std::unique_ptr<PulseOutput> pulse_;  // in place of FluidSynth's PulseAudio driver
     std::uint64_t pulseLatencyUsec_;
     bool open_ = false;
+    std::string openFailure_;
     std::shared_future<void> openable_;
     std::shared_future<void> prepared_;
 };

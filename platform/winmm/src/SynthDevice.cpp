@@ -19,6 +19,10 @@ void SynthDevice::Send(std::uint32_t message) {
     engine_.Send(message);
 }
 
+std::string SynthDevice::OpenFailure() const {
+    return "synthesizer: " + engine_.OpenFailure();
+}
+
 void SynthDevice::Close() {
     engine_.Close();
     audioRelease_.Arm();

@@ -20,7 +20,8 @@ void SynthDevice::Send(std::uint32_t message) {
 }
 
 std::string SynthDevice::OpenFailure() const {
-    return "synthesizer: " + engine_.OpenFailure();
+    const std::string why = engine_.OpenFailure();
+    return why.empty() ? why : "synthesizer: " + why;
 }
 
 void SynthDevice::Close() {

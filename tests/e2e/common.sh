@@ -51,6 +51,15 @@ e2e_midi_calls() {
   ' "$1"
 }
 
+# The program's standard error (in FILE) holds exactly one line on the failed MIDI open, and it
+# gives WHY (a pattern: * stands for any text).
+e2e_require_open_failure_line() {
+  local file=$1 why=$2 lines
+  lines=$(grep '^velunka: MIDI output not opened: ' "$file")
+  [[ $lines == "velunka: MIDI output not opened: "$why ]] ||
+    e2e_fail "$(basename "$file") should say why the MIDI output failed in one line: $why; it says: ${lines:-nothing}"
+}
+
 # Waits at most SECS for PID to end by itself and sets E2E_STATUS to its exit status.
 # A program still running then is killed and the test fails with WHY_IT_SHOULD_HAVE_ENDED.
 e2e_wait_exit() {
@@ -155,9 +164,10 @@ e2e_start_velunka() {
 
 # The installed program as a user meets it, on the session's display: the start-up message, the
 # main window, Help > Help showing the installed help file, File > Exit. Each window must carry
-# the program's icon. NAME labels the screenshots and logs.
+# the program's icon. NAME labels the screenshots and logs; the help window must also show the
+# text MARK when one is given.
 e2e_run_installed_program() {
-  local program=$1 name=$2
+  local program=$1 name=$2 mark=${3:-}
   local app_title="Velunka V0.8" main_title="Velunka　V0.8" help_title="Velunka V0.8 ヘルプ"
   VELUNKA_MIDI_OUT=record:$SESSION_DIR/$name-midi.log "$program" \
     >"$SESSION_DIR/$name.out" 2>"$SESSION_DIR/$name.err" &
@@ -183,6 +193,7 @@ e2e_run_installed_program() {
   text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
   [[ $text == *目次* && $text == *"練習のしかた"* ]] ||
     e2e_fail "$name: the help window does not show the help file: $(head -c 300 <<<"$text")"
+  [[ $text == *"$mark"* ]] || e2e_fail "$name: the help window does not show '$mark': another help file?"
 
   session_keys "$main" alt+f x || e2e_fail "$name: cannot type into the main window"
   e2e_wait_exit "$pid" 20 "$name: File > Exit"

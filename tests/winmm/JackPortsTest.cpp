@@ -177,10 +177,13 @@ TEST_F(PortOutput, NoPortOfTheNameIsNoDeviceAndOurOwnInputIsNoSynthesizer) {
     TestKeyboard keyboard("test-keys", "out");
     const std::unique_ptr<KeyboardInput> input = OpenKeyboardInput("auto", Into(notes));
     ASSERT_TRUE(WaitConnected(*input, "test-keys:out"));  // so our input port exists
-    for (const char* setting : {"port:no-such-synth", "port:Velunka"}) {
-        InstallDevice(ChooseDevice(setting).device);
+    for (const std::string name : {"no-such-synth", "Velunka"}) {
+        const std::shared_ptr<MidiOutDevice> device = ChooseDevice(("port:" + name).c_str()).device;
+        InstallDevice(device);
         HMIDIOUT handle = 0;
-        EXPECT_EQ(midiOutOpen(&handle, MIDI_MAPPER, 0, 0, 0), MIDIERR_NODEVICE) << setting;
+        EXPECT_EQ(midiOutOpen(&handle, MIDI_MAPPER, 0, 0, 0), MIDIERR_NODEVICE) << name;
+        EXPECT_EQ(device->OpenFailure(),
+                  "no MIDI port whose name contains \"" + name + "\" on JACK");
     }
 }
 
@@ -201,6 +204,9 @@ TEST(NoMidiSystem, InputIsAbsentAndAPortCannotOpenWithoutAWord) {
     unsetenv("JACK_DEFAULT_SERVER");
 
     EXPECT_EQ(result, MIDIERR_NODEVICE);
+    EXPECT_EQ(output.OpenFailure(),
+              "no ALSA sequencer and no JACK server to find a MIDI port "
+              "whose name contains \"synth\" on");
     EXPECT_EQ(out + err, "");
     EXPECT_TRUE(notes.Items().empty());
 }

@@ -18,6 +18,7 @@ std::shared_ptr<SynthDevice> ProcessSynth() {
         SynthConfig config;
         config.engine.soundfont =
             FindSoundfont(std::getenv("VELUNKA_SOUNDFONT"), kSystemSoundfontFolder);
+        config.engine.soundfontsLookedFor = SystemSoundfonts(kSystemSoundfontFolder);
         return std::make_shared<SynthDevice>(std::move(config));
     }();
     return synth;
@@ -25,7 +26,10 @@ std::shared_ptr<SynthDevice> ProcessSynth() {
 
 DeviceChoice RecordingTo(const std::string& path, std::shared_ptr<MidiOutDevice> device) {
     std::shared_ptr<FileCallLog> log = FileCallLog::Create(path);
-    if (!log) return {std::make_shared<UnavailableDevice>(MIDIERR_NODEVICE), nullptr};
+    if (!log) {
+        const std::string why = "cannot write the record file " + path;
+        return {std::make_shared<UnavailableDevice>(MIDIERR_NODEVICE, why), nullptr};
+    }
     return {std::move(device), std::move(log)};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "LibraryLog.h"
 #include "PulseOutput.h"
@@ -46,6 +48,12 @@ void ApplySetting(fluid_settings_t* settings, const std::string& name, const std
         default:
             fluid_settings_setstr(settings, name.c_str(), value.c_str());
     }
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
 }
 
 std::string Lowered(std::string_view text) {
@@ -101,6 +109,7 @@ MMRESULT FluidSynthEngine::Open() {
 }
 
 MMRESULT FluidSynthEngine::OpenLocked(bool withFirstInstrument) {
+    openFailure_.clear();
     if (!synth_) {
         if (const MMRESULT result = LoadSoundfont(withFirstInstrument); result != MMSYSERR_NOERROR)
             return result;
@@ -127,13 +136,18 @@ void FluidSynthEngine::DropPulseOutput() {
 MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
     LibraryLog& log = LibraryLog::Instance();
     if (config_.soundfont.empty()) {
-        log.Append("no soundfont found");
+        openFailure_ = "no soundfont at " + Joined(config_.soundfontsLookedFor);
+        log.Append(openFailure_);
         return MIDIERR_NODEVICE;
     }
     // Checked first: the fallback reader for other formats complains on the terminal about
     // files that are no RIFF file at all.
     if (!fluid_is_soundfont(config_.soundfont.c_str())) {
-        log.Append("not a soundfont: " + config_.soundfont);
+        std::error_code error;
+        openFailure_ = std::filesystem::exists(config_.soundfont, error)
+                           ? "not a soundfont: " + config_.soundfont
+                           : "no soundfont at " + config_.soundfont;
+        log.Append(openFailure_);
         return MIDIERR_NODEVICE;
     }
 
@@ -161,6 +175,7 @@ MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
     if (!SoundfontLoaded()) {
         synth_.reset();
         settings_.reset();
+        openFailure_ = "the soundfont could not be read: " + config_.soundfont;
         return MIDIERR_NODEVICE;
     }
     return MMSYSERR_NOERROR;
@@ -186,8 +201,10 @@ MMRESULT FluidSynthEngine::StartAudio() {
     LibraryLog& log = LibraryLog::Instance();
     const std::uint64_t attemptsStart = log.Mark();
     const std::vector<std::string> available = AudioDriversOfThisBuild(settings_.get());
+    std::vector<std::string> tried;
     for (const std::string& name : config_.audioDrivers) {
         if (std::ranges::find(available, name) == available.end()) continue;
+        tried.push_back(name);
         // FluidSynth's PulseAudio driver asks the server for one period of buffering and
         // drops out with small periods; our own stream sets its buffer itself.
         if (name == "pulseaudio") {
@@ -199,7 +216,16 @@ MMRESULT FluidSynthEngine::StartAudio() {
         if (driver_) return MMSYSERR_NOERROR;
     }
     log.Append("no audio output could be opened");
-    return AudioFailureResult(log.Since(attemptsStart));
+    const MMRESULT result = AudioFailureResult(log.Since(attemptsStart));
+    if (tried.empty())
+        openFailure_ = "FluidSynth has none of the audio drivers " + Joined(config_.audioDrivers);
+    else if (result == MMSYSERR_ALLOCATED)
+        openFailure_ =
+            "the audio device is in use by another program (tried " + Joined(tried) + ")";
+    else
+        openFailure_ = "no sound server answered and no ALSA device could be opened (tried " +
+                       Joined(tried) + ")";
+    return result;
 }
 
 bool FluidSynthEngine::StartPulseOutput() {
@@ -262,6 +288,11 @@ void FluidSynthEngine::Render(std::span<float> left, std::span<float> right) {
 
 std::string FluidSynthEngine::Diagnostics() const {
     return LibraryLog::Instance().Since(logStart_);
+}
+
+std::string FluidSynthEngine::OpenFailure() const {
+    std::lock_guard lock(mutex_);
+    return openFailure_;
 }
 
 }  // namespace winmm

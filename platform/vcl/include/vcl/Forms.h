@@ -64,6 +64,8 @@ class TApplication : public TComponent {
     void Initialize() {}
     std::string Title;
     std::string HelpFile;
+    // The full path of the running program's file; empty when the system does not tell it.
+    std::string ExeName() const;
 
     template <class T>
     void CreateForm(T*& reference) {

@@ -32,7 +32,18 @@ class FormWindow : public QWidget {
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (peer_ != nullptr && peer_->KeyPressed(event->key())) return;
+        if (peer_ != nullptr && !event->isAutoRepeat()) peer_->KeyDown(*event);
         QWidget::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (peer_ != nullptr && !event->isAutoRepeat()) peer_->KeyUp(*event);
+        QWidget::keyReleaseEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (peer_ != nullptr && event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+            peer_->Deactivated();
+        }
     }
 
   private:
@@ -209,6 +220,18 @@ bool FormPeer::KeyPressed(int key) {
         default:
             return false;
     }
+}
+
+void FormPeer::KeyDown(const QKeyEvent& event) {
+    TShiftState shift;
+    if (event.modifiers() & Qt::ShiftModifier) shift.insert(ssShift);
+    if (event.modifiers() & Qt::AltModifier) shift.insert(ssAlt);
+    if (event.modifiers() & Qt::ControlModifier) shift.insert(ssCtrl);
+    form_.KeyDown(event.nativeScanCode(), shift);
+}
+
+void FormPeer::KeyUp(const QKeyEvent& event) {
+    form_.KeyUp(event.nativeScanCode());
 }
 
 void FormPeer::ScheduleFocusChain() {

@@ -2,6 +2,7 @@
 // controls stand, painted with the form's colour and its retained canvas.
 #pragma once
 
+#include <QKeyEvent>
 #include <QSize>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ class FormPeer : public WidgetPeer {
     void WindowResized();
     void CloseRequested() { form_.CloseRequested(); }
     bool KeyPressed(int key);
+    // Every other key, by its place on the keyboard.
+    void KeyDown(const QKeyEvent& event);
+    void KeyUp(const QKeyEvent& event);
+    void Deactivated() { form_.ReleaseKeys(); }
 
   protected:
     void Mirror(Change what) override;

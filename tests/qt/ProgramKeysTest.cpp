@@ -83,15 +83,13 @@ TEST_F(ProgramKeys, EveryKeyOfThePianoRowsPlaysItsKeyIndexByItsScanCode) {
         unsigned scanCode;
         int keyIndex;
     };
-    const Key keys[] =
-        {
-            {52, 36}, {39, 37}, {53, 38}, {40, 39}, {54, 40}, {55, 41}, {42, 42},
-            {56, 43}, {43, 44}, {57, 45}, {44, 46}, {58, 47}, {59, 48},  // Z S X D C V G B H N J M
-                                                                         // ,
-            {24, 48}, {11, 49}, {25, 50}, {12, 51}, {26, 52}, {27, 53}, {14, 54},
-            {28, 55}, {15, 56}, {29, 57}, {16, 58}, {30, 59}, {31, 60}, {18, 61},
-            {32, 62}, {19, 63}, {33, 64},  // Q 2 W 3 E R 5 T 6 Y 7 U I 9 O 0 P
-        };
+    // Z S X D C V G B H N J M , and Q 2 W 3 E R 5 T 6 Y 7 U I 9 O 0 P, at the start.
+    const Key keys[] = {
+        {52, 36}, {39, 37}, {53, 38}, {40, 39}, {54, 40}, {55, 41}, {42, 42}, {56, 43},
+        {43, 44}, {57, 45}, {44, 46}, {58, 47}, {59, 48}, {24, 48}, {11, 49}, {25, 50},
+        {12, 51}, {26, 52}, {27, 53}, {14, 54}, {28, 55}, {15, 56}, {29, 57}, {16, 58},
+        {30, 59}, {31, 60}, {18, 61}, {32, 62}, {19, 63}, {33, 64},
+    };
     for (const Key& key : keys) {
         SendKey(QEvent::KeyPress, key.scanCode);
         SendKey(QEvent::KeyRelease, key.scanCode);

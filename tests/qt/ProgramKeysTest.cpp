@@ -37,9 +37,10 @@ class ProgramKeys : public testing::Test {
     }
     QWindow* Window() const { return WindowHandleOf(*form); }
     // A key event as the window system delivers it, to the widget with the focus.
-    void SendKey(QEvent::Type type, unsigned scanCode, bool autoRepeat = false) {
+    void SendKey(QEvent::Type type, unsigned scanCode, quint64 timestamp, bool autoRepeat = false) {
         QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, scanCode, 0, 0, QString(),
                         autoRepeat);
+        event.setTimestamp(timestamp);
         QWidget* target = QApplication::focusWidget();
         QApplication::sendEvent(target != nullptr ? target : &WindowOf(*form), &event);
     }
@@ -90,26 +91,33 @@ TEST_F(ProgramKeys, EveryKeyOfThePianoRowsPlaysItsKeyIndexByItsScanCode) {
         {12, 51}, {26, 52}, {27, 53}, {14, 54}, {28, 55}, {15, 56}, {29, 57}, {16, 58},
         {30, 59}, {31, 60}, {18, 61}, {32, 62}, {19, 63}, {33, 64},
     };
+    quint64 time = 1000;
     for (const Key& key : keys) {
-        SendKey(QEvent::KeyPress, key.scanCode);
-        SendKey(QEvent::KeyRelease, key.scanCode);
+        SendKey(QEvent::KeyPress, key.scanCode, time += 100);
+        SendKey(QEvent::KeyRelease, key.scanCode, time += 100);
         EXPECT_EQ(NotesOn(), std::vector<int>{key.keyIndex + 12}) << "scan code " << key.scanCode;
     }
 }
 
+// Auto-repeat comes as a release and a press with the same timestamp, marked as a repeat or not.
 TEST_F(ProgramKeys, AKeyHeldShowsHeldAndItsAutoRepeatPlaysNothingMore) {
     TPanel* c3 = Key("PanelC3");
-    SendKey(QEvent::KeyPress, 52);  // Z
+    SendKey(QEvent::KeyPress, 52, 1000);  // Z
     EXPECT_EQ(WidgetFor(*c3).palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_EQ(NotesOn(), std::vector<int>{48});
-    for (int i = 0; i < 3; ++i) {
-        SendKey(QEvent::KeyRelease, 52, true);
-        SendKey(QEvent::KeyPress, 52, true);
+    for (quint64 time : {1660, 1700, 1740}) {
+        const bool marked = time == 1700;
+        SendKey(QEvent::KeyRelease, 52, time, marked);
+        SendKey(QEvent::KeyPress, 52, time, marked);
     }
+    QTest::qWait(100);
     EXPECT_EQ(WidgetFor(*c3).palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_TRUE(NotesOn().empty());
-    SendKey(QEvent::KeyRelease, 52);
+    SendKey(QEvent::KeyRelease, 52, 1800);
+    QTest::qWait(100);  // a release is held back for a moment, in case a repeat follows
     EXPECT_EQ(WidgetFor(*c3).palette().color(QPalette::Window), QColor(255, 255, 255));
+    SendKey(QEvent::KeyPress, 52, 2500);
+    EXPECT_EQ(NotesOn(), std::vector<int>{48}) << "a new press plays again";
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ FormPeer::FormPeer(TForm& form)
     : WidgetPeer(form, new FormWindow),
       form_(form),
       client_(new ClientArea(form, Widget())),
-      menu_(*Widget(), [this] { ResizeToClient(); }) {
+      menu_(*Widget(), [this] { ResizeToClient(); }),
+      repeats_([this](unsigned scanCode) { form_.KeyUp(scanCode); }) {
     static_cast<FormWindow*>(Widget())->SetPeer(this);
 }
 
@@ -223,6 +224,7 @@ bool FormPeer::KeyPressed(int key) {
 }
 
 void FormPeer::KeyDown(const QKeyEvent& event) {
+    if (!repeats_.Press(event.nativeScanCode(), event.timestamp())) return;
     TShiftState shift;
     if (event.modifiers() & Qt::ShiftModifier) shift.insert(ssShift);
     if (event.modifiers() & Qt::AltModifier) shift.insert(ssAlt);
@@ -231,7 +233,12 @@ void FormPeer::KeyDown(const QKeyEvent& event) {
 }
 
 void FormPeer::KeyUp(const QKeyEvent& event) {
-    form_.KeyUp(event.nativeScanCode());
+    repeats_.Release(event.nativeScanCode(), event.timestamp());
+}
+
+void FormPeer::Deactivated() {
+    repeats_.Flush();
+    form_.ReleaseKeys();
 }
 
 void FormPeer::ScheduleFocusChain() {

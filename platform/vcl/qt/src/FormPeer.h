@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "KeyRepeatFilter.h"
 #include "MenuBarMirror.h"
 #include "WidgetPeer.h"
 #include "vcl/Forms.h"
@@ -29,7 +30,7 @@ class FormPeer : public WidgetPeer {
     // Every other key, by its place on the keyboard.
     void KeyDown(const QKeyEvent& event);
     void KeyUp(const QKeyEvent& event);
-    void Deactivated() { form_.ReleaseKeys(); }
+    void Deactivated();
 
   protected:
     void Mirror(Change what) override;
@@ -46,6 +47,7 @@ class FormPeer : public WidgetPeer {
     TForm& form_;
     QWidget* client_;
     MenuBarMirror menu_;
+    KeyRepeatFilter repeats_;
     QSize requestedClient_;
     bool focusChainPending_ = false;
 };

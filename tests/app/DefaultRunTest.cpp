@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TrainingFixture.h"
+#include "settings/FormPracticeSetting.h"
 
 namespace {
 
@@ -156,10 +157,23 @@ std::string Recorded(const std::string& name) {
     return text.str();
 }
 
+// Also with the practice settings set, unchanged, through their dialog.
 TEST_F(DefaultRun, EveryPatternRunsAsRecorded) {
-    for (const RunCase& c : kRuns) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [c, practiceSet] : {std::pair{kRuns[0], false},
+                                         {kRuns[1], false},
+                                         {kRuns[2], false},
+                                         {kRuns[0], true},
+                                         {kRuns[1], true},
+                                         {kRuns[2], true}}) {
+        SCOPED_TRACE(std::string(c.name) + (practiceSet ? ", practice settings set" : ""));
         Restart();
+        if (practiceSet) {
+            backend->OnModal = [](vcl::TForm& dialog) {
+                dynamic_cast<TFormPracticeSetting&>(dialog).ButtonSet->Click();
+            };
+            FormMain->MenuSettingPractice->Click();
+            backend->OnModal = nullptr;
+        }
         const std::string run = Run(c);
         const std::string recorded = Recorded(c.name);
         ASSERT_FALSE(recorded.empty());

@@ -1,6 +1,6 @@
-// velunka-screenshot OUTDIR: renders the main window, the About box, the two settings dialogs
-// and the help window to OUTDIR/main.png, about.png, midi-setting.png, question-setting.png and
-// help.png, offscreen, with MIDI going to a log only.
+// velunka-screenshot OUTDIR: renders the main window, the About box, the settings dialogs and
+// the help window to OUTDIR/main.png, about.png, midi-setting.png, question-setting.png,
+// practice-setting.png and help.png, offscreen, with MIDI going to a log only.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +34,7 @@ class ScreenshotBackend : public vcl::Backend {
             {"AboutBox", "about.png"},
             {"FormMidiSetting", "midi-setting.png"},
             {"FormSettingQuestion", "question-setting.png"},
+            {"FormPracticeSetting", "practice-setting.png"},
         };
         const auto file = files.find(form.Name);
         modalSaved_ &= Save(form, file != files.end() ? file->second : form.Name + ".png");
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     FormMain->MenuHelpAbout->Click();
     FormMain->MenuSettingMidi->Click();
     FormMain->MenuSettingQuestion->Click();
+    FormMain->MenuSettingPractice->Click();
     FormMain->MenuHelpHelp->Click();
     const std::string helpPath = (outDir / "help.png").string();
     const bool helpSaved = vcl::qt::SaveHelpWindowScreenshot(helpPath);

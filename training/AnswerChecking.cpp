@@ -11,6 +11,8 @@ std::string Percent(std::int64_t ok, std::int64_t judged) {
 }  // namespace
 
 void TFormMain::KeyPressed(std::int32_t keyIndex) {
+    if (LeadInSounding()) return;
+    if (Mode != "" && Phase == "answer" && Practice.SoundAnswerKeys) SoundAnswerKey(keyIndex);
     if (Mode == "") {
         midiOutOpen(&hMidiOut, MIDI_MAPPER, 0, 0, 0);
         KeyNoteOff(RefNote);

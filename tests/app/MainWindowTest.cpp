@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, WindowAndMenus) {
     }
     EXPECT_EQ(menus, (std::vector<std::vector<std::string>>{
                          {"ファイル(&F)", "終了(&X)"},
-                         {"設定(&S)", "Midi設定(&M)", "出題設定(&Q)"},
+                         {"設定(&S)", "Midi設定(&M)", "出題設定(&Q)", "練習設定(&P)"},
                          {"ヘルプ(&H)", "ヘルプ(&H)", "Velunkaについて(&A)"}}));
     EXPECT_EQ(root->Items(0)->Items(0), FormMain->MenuFileExit);
     EXPECT_EQ(root->Items(1)->Items(1), FormMain->MenuSettingQuestion);

@@ -143,6 +143,19 @@ std::string Monkey::Event() {
         what << "menu " << item->Name;
         item->Click();
         if (item == form.MenuFileExit && vcl::Application->Terminated()) exitChosen_ = true;
+    } else if (roll < 78) {
+        // Keys of the piano rows, Page Up and Down, Space, or any other; held, released, with Alt.
+        const vcl::TScanCode key =
+            Pick(4) == 0 ? static_cast<vcl::TScanCode>(8 + Pick(248))
+                         : std::array<vcl::TScanCode, 8>{52, 39, 59, 24, 33, 112, 117, 65}[Pick(8)];
+        const int how = Pick(5);
+        what << (how == 0 ? "key up " : how == 1 ? "alt key down " : "key down ") << key;
+        ++report_.computerKeys;
+        if (how == 0) {
+            form.KeyUp(key);
+        } else {
+            form.KeyDown(key, how == 1 ? vcl::TShiftState{vcl::ssAlt} : vcl::TShiftState{});
+        }
     } else {
         if (Pick(20) == 0) burst_ = !burst_;
         const int ms = burst_ ? 0 : std::array{50, 1000, 3000}[Pick(3)];
@@ -169,16 +182,18 @@ std::string Monkey::TypedText() {
 
 std::string Monkey::ActOnDialog(vcl::TForm& dialog) {
     ++report_.dialogsOpened;
+    if (dialog.Name == "FormPracticeSetting") ++report_.practiceDialogs;
     std::ostringstream what;
     what << "dialog " << dialog.Name << ":";
     auto edits = ComponentsOf<vcl::TEdit>(dialog);
     auto upDowns = ComponentsOf<vcl::TUpDown>(dialog);
     auto combos = ComponentsOf<vcl::TComboBox>(dialog);
     auto radios = ComponentsOf<vcl::TRadioGroup>(dialog);
+    auto checkBoxes = ComponentsOf<vcl::TCheckBox>(dialog);
     auto buttons = ComponentsOf<vcl::TButton>(dialog);
     const int actions = Pick(8);
     for (int i = 0; i < actions; ++i) {
-        switch (Pick(6)) {
+        switch (Pick(7)) {
             case 0:
                 if (!edits.empty()) {
                     vcl::TEdit* edit =
@@ -224,6 +239,14 @@ std::string Monkey::ActOnDialog(vcl::TForm& dialog) {
                     const int index = Pick(radio->Items->Count());
                     what << " select " << radio->Name << "=" << index;
                     radio->UserSelect(index);
+                }
+                break;
+            case 5:
+                if (!checkBoxes.empty()) {
+                    vcl::TCheckBox* box =
+                        checkBoxes[static_cast<size_t>(Pick(static_cast<int>(checkBoxes.size())))];
+                    what << " click " << box->Name;
+                    box->Click();
                 }
                 break;
             default: {

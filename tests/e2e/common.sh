@@ -209,3 +209,31 @@ e2e_require_program_icon() {
     [[ " $sizes " == *" $size "* ]] || e2e_fail "$what: no $size px icon (has: ${sizes:-none})"
   done
 }
+
+# Records what the sink plays while COMMAND runs and for SECS after, into FILE.
+e2e_record_while() {
+  local file=$1 secs=$2
+  shift 2
+  parec -d nullsink.monitor --file-format=wav --format=s16le --rate=44100 --channels=1 "$file" \
+    2>>"$SESSION_DIR/parec.err" &
+  local recorder=$!
+  session_track "$recorder"
+  sleep 0.3
+  "$@"
+  sleep "$secs"
+  kill -TERM "$recorder"
+  session_wait_exit "$recorder" 10
+}
+
+# The pitch recorded in FILE is that of MIDI NOTE: within half a semitone, since yinfft reads a
+# piano's stretched partials up to about 35 cents sharp.
+e2e_check_pitch() {
+  local file=$1 note=$2 what=$3
+  cp "$file" "$E2E_OUTPUT/"
+  aubiopitch -i "$file" -p yinfft >"$file.pitch" 2>>"$SESSION_DIR/aubiopitch.err" || e2e_fail "aubiopitch failed"
+  local hz verdict
+  hz=$(awk -v n="$note" 'BEGIN { printf "%.3f", 440 * 2 ^ ((n - 69) / 12) }')
+  verdict=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/median_pitch.py" "$file" "$file.pitch" "$hz" 50) ||
+    e2e_fail "$what: note $note, $verdict"
+  echo "$what: note $note, $verdict"
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "details/ScoreDetails.h"
 #include "notes/Keyboard.h"
 #include "vcl/Vcl.h"
 #include "winmm/mmsystem.h"
@@ -17,6 +18,8 @@ struct TMidiMessage {
     std::uint8_t data2;
     std::uint8_t spare;
 };
+
+class TFormScoreDetails;
 
 class TFormMain : public vcl::TForm {
   public:
@@ -148,6 +151,14 @@ class TFormMain : public vcl::TForm {
     void MenuSettingMidiClick(vcl::TObject* Sender);
     void MenuSettingQuestionClick(vcl::TObject* Sender);
 
+    // Score details: what the training judged, kept for the session, and the window that shows
+    // it, made when it is first opened.
+    vcl::TMenuItem* MenuView = nullptr;
+    vcl::TMenuItem* MenuViewScoreDetails = nullptr;
+    void MenuViewScoreDetailsClick(vcl::TObject* Sender);
+    velunka::ScoreDetails Details;
+    TFormScoreDetails* FormScoreDetails = nullptr;
+
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};
     std::uint8_t Instrument = 0;
@@ -174,6 +185,7 @@ class TFormMain : public vcl::TForm {
     void BindEvents();
     void BindKeyboardEvents();
     void BindSettingsEvents();
+    void BindScoreDetailsEvents();
     void SendMidiMsg();
     // A program change, then the note on; or the note off.
     void SendNoteOn(std::uint8_t note);

@@ -25,55 +25,33 @@ int RowTop(int n) {
     return kFirstRowTop + (n - 1) * kRowHeight;
 }
 
+// clang-format off
+
 ComponentDesign Heading(const std::string& name, Bounds bounds, const char* caption) {
-    return {.kind = Label,
-            .name = name,
-            .bounds = bounds,
-            .caption = caption,
-            .color = clAqua,
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption, .color = clAqua,
             .font = Gothic(15, clMaroon, {fsUnderline})};
 }
 
 ComponentDesign ColumnHeading(const std::string& name, Bounds bounds, const char* caption) {
-    return {.kind = Label,
-            .name = name,
-            .bounds = bounds,
-            .caption = caption,
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
             .font = Gothic(12, clYellow)};
 }
 
 ComponentDesign RowText(const std::string& name, Bounds bounds, const std::string& caption) {
-    return {.kind = Label,
-            .name = name,
-            .bounds = bounds,
-            .caption = caption,
-            .font = Gothic(12, clWhite),
-            .autoSize = false};
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
+            .font = Gothic(12, clWhite), .autoSize = false};
 }
 
 ComponentDesign RowFigure(const std::string& name, Bounds bounds, const char* caption) {
-    return {.kind = Label,
-            .name = name,
-            .bounds = bounds,
-            .caption = caption,
-            .font = Gothic(12, clWhite),
-            .alignment = taRightJustify,
-            .autoSize = false};
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
+            .font = Gothic(12, clWhite), .alignment = taRightJustify, .autoSize = false};
 }
 
-// A share is shown on its colour.
+// A share stands on its colour, centred: a right-aligned "%" would touch the edge.
 ComponentDesign RowShare(const std::string& name, Bounds bounds) {
-    return {.kind = Label,
-            .name = name,
-            .bounds = bounds,
-            .caption = "－",
-            .color = clSilver,
-            .font = Gothic(12, clBlack),
-            .alignment = taRightJustify,
-            .autoSize = false};
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = "－", .color = clSilver,
+            .font = Gothic(12, clBlack), .alignment = taCenter, .autoSize = false};
 }
-
-// clang-format off
 
 std::vector<ComponentDesign> KeyboardPart() {
     return {
@@ -149,7 +127,7 @@ std::vector<ComponentDesign> ChordPart() {
 std::vector<ComponentDesign> PlacePart() {
     return TablePart({.prefix = "LabelPlace", .left = 480, .heading = "連続音の位置",
                       .headingWidth = 90, .textHeading = "位置", .countHeading = "回数",
-                      .textWidth = 35, .texts = PlaceNames()});
+                      .textWidth = 40, .texts = PlaceNames()});
 }
 
 // clang-format on

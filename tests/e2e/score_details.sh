@@ -12,6 +12,8 @@ session_begin
 session_start_display || e2e_fail "no display"
 
 midi_log=$SESSION_DIR/midi.log
+# No MIDI keyboard: the test needs none, and so does not depend on the machine's MIDI systems.
+export VELUNKA_MIDI_IN=none
 e2e_start_velunka "$program" "record:$midi_log"
 pid=$E2E_PID
 main=$E2E_MAIN

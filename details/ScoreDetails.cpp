@@ -18,7 +18,10 @@ void ScoreDetails::QuestionStarted() {
 }
 
 void ScoreDetails::NotePressed(int dueKey, int pressedKey, int place) {
-    if (!Within(dueKey, kKeyCount) || !Within(place, kPlaceCount + 1)) return;
+    if (!Within(dueKey, kKeyCount) || !Within(pressedKey, kKeyCount) ||
+        !Within(place, kPlaceCount + 1)) {
+        return;
+    }
     const bool right = pressedKey == dueKey;
     PressTally& note = notes_[static_cast<size_t>(dueKey)];
     note.judged += 1;
@@ -28,7 +31,7 @@ void ScoreDetails::NotePressed(int dueKey, int pressedKey, int place) {
         at.judged += 1;
         at.right += right ? 1 : 0;
     }
-    if (!right) confusions_[{dueKey, pressedKey}] += 1;
+    if (!right) confusions_[static_cast<size_t>(dueKey * kKeyCount + pressedKey)] += 1;
     Changed();
 }
 
@@ -62,9 +65,15 @@ ChordTally ScoreDetails::Chord(int chordType) const {
 
 std::vector<Confusion> ScoreDetails::MostConfused(std::size_t count) const {
     std::vector<Confusion> pairs;
-    for (const auto& [keys, times] : confusions_) pairs.push_back({keys.first, keys.second, times});
-    // The map is ordered by note due, then key pressed: a stable sort by count keeps that order
-    // among equals.
+    for (int due = 0; due < kKeyCount; ++due) {
+        const PressTally& note = notes_[static_cast<size_t>(due)];
+        if (note.right == note.judged) continue;
+        for (int pressed = 0; pressed < kKeyCount; ++pressed) {
+            const std::uint32_t times = confusions_[static_cast<size_t>(due * kKeyCount + pressed)];
+            if (times > 0) pairs.push_back({due, pressed, times});
+        }
+    }
+    // Listed by note due, then key pressed: a stable sort by count keeps that order among equals.
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const Confusion& a, const Confusion& b) { return a.count > b.count; });
     if (pairs.size() > count) pairs.resize(count);

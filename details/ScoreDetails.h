@@ -7,8 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace velunka {
@@ -63,7 +61,8 @@ class ScoreDetails {
     std::array<PressTally, kKeyCount> notes_{};
     std::array<PressTally, kPlaceCount> places_{};
     std::array<ChordTally, kChordTypeCount> chords_{};
-    std::map<std::pair<int, int>, std::int64_t> confusions_;
+    // Wrong presses by note due and key pressed: no allocation however long the session.
+    std::array<std::uint32_t, kKeyCount * kKeyCount> confusions_{};
     bool questionJudged_ = false;
     bool questionMissed_ = false;
 };

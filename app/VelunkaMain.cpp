@@ -142,6 +142,7 @@ void TFormMain::BindEvents() {
     MenuHelpAbout->OnClick = [this](vcl::TObject* Sender) { MenuHelpAboutClick(Sender); };
     BindKeyboardEvents();
     BindSettingsEvents();
+    BindScoreDetailsEvents();
 }
 
 std::string TFormMain::IntToString(std::int32_t value) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "notes/ComputerKeyboard.h"
+#include "details/ScoreDetails.h"
 #include "notes/Keyboard.h"
 #include "training/PracticeOptions.h"
 #include "vcl/Vcl.h"
@@ -19,6 +20,8 @@ struct TMidiMessage {
     std::uint8_t data2;
     std::uint8_t spare;
 };
+
+class TFormScoreDetails;
 
 class TFormMain : public vcl::TForm {
   public:
@@ -166,6 +169,13 @@ class TFormMain : public vcl::TForm {
     void TimerAnswerNoteTimer(vcl::TObject* Sender);
     void TimerLeadInTimer(vcl::TObject* Sender);
     bool LeadInSounding() const;
+    // Score details: what the training judged, kept for the session, and the window that shows
+    // it, made when it is first opened.
+    vcl::TMenuItem* MenuView = nullptr;
+    vcl::TMenuItem* MenuViewScoreDetails = nullptr;
+    void MenuViewScoreDetailsClick(vcl::TObject* Sender);
+    velunka::ScoreDetails Details;
+    TFormScoreDetails* FormScoreDetails = nullptr;
 
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};
@@ -202,6 +212,7 @@ class TFormMain : public vcl::TForm {
     void BindEvents();
     void BindKeyboardEvents();
     void BindSettingsEvents();
+    void BindScoreDetailsEvents();
     void SendMidiMsg();
     // A program change, then the note on; or the note off.
     void SendNoteOn(std::uint8_t note);

@@ -71,7 +71,7 @@ TCanvas* TForm::Canvas() {
 }
 
 void TForm::Show() {
-    Visible = true;
+    if (!Visible.Set(true)) Changed(Change::Visible);
     if (!PeersCreated()) CreatePeers();
 }
 

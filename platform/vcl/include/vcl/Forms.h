@@ -40,6 +40,7 @@ class TForm : public TWinControl {
     TMainMenu* Menu() const { return menu_; }
     TCanvas* Canvas();
 
+    // Shows the form without a modal loop; a form already shown comes to the front.
     void Show();
     // Runs a nested loop until ModalResult is set or the form is closed; hides the form again.
     TModalResult ShowModal();

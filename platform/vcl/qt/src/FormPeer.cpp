@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Convert.h"
+#include "MouseInput.h"
 
 namespace vcl::qt {
 
@@ -50,11 +51,16 @@ class FormWindow : public QWidget {
     FormPeer* peer_ = nullptr;
 };
 
+// The pointer is tracked over it (also with no button down) for the form's hover events.
 class ClientArea : public QWidget {
   public:
-    ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+    ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setMouseTracking(true);
+    }
 
   protected:
+    void mouseMoveEvent(QMouseEvent* event) override { DeliverMouseMove(form_, *event); }
+    void leaveEvent(QEvent*) override { form_.MouseLeave(); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(form_.EffectiveColor()));

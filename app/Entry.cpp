@@ -1,5 +1,6 @@
 #include "app/Entry.h"
 
+#include "app/HelpLocation.h"
 #include "app/MidiKeyboard.h"
 #include "app/VelunkaMain.h"
 
@@ -7,7 +8,7 @@ int VelunkaEntry(vcl::TApplication& application) {
     try {
         application.Initialize();
         application.Title = "Velunka V0.8";
-        application.HelpFile = VELUNKA_HELP_FILE;
+        application.HelpFile = FindHelpFile(application.ExeName());
         application.CreateForm(FormMain);
         const MidiKeyboard keyboard(application);
         application.Run();

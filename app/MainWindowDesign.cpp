@@ -183,6 +183,8 @@ std::vector<ComponentDesign> Timers() {
         {.kind = Timer, .name = "TimerNoteOff", .interval = 0},
         {.kind = Timer, .name = "TimerRenzoku", .interval = 0},
         {.kind = Timer, .name = "TimerRepeat", .interval = 0},
+        {.kind = Timer, .name = "TimerAnswerNote", .interval = 0},
+        {.kind = Timer, .name = "TimerLeadIn", .interval = 0},
     };
 }
 
@@ -196,6 +198,11 @@ std::vector<ComponentDesign> Menus() {
          .caption = "Midi設定(&M)"},
         {.kind = MenuItem, .name = "MenuSettingQuestion", .parent = "MenuSetting",
          .caption = "出題設定(&Q)"},
+        {.kind = MenuItem, .name = "MenuSettingPractice", .parent = "MenuSetting",
+         .caption = "練習設定(&P)"},
+        {.kind = MenuItem, .name = "MenuView", .parent = "MainMenu1", .caption = "表示(&V)"},
+        {.kind = MenuItem, .name = "MenuViewScoreDetails", .parent = "MenuView",
+         .caption = "成績の詳細(&D)"},
         {.kind = MenuItem, .name = "MenuHelp", .parent = "MainMenu1", .caption = "ヘルプ(&H)"},
         {.kind = MenuItem, .name = "MenuHelpHelp", .parent = "MenuHelp", .caption = "ヘルプ(&H)"},
         {.kind = MenuItem, .name = "MenuHelpAbout", .parent = "MenuHelp",

@@ -116,6 +116,9 @@ void TFormMain::BindControls() {
     Bind(*this, MenuSetting, "MenuSetting");
     Bind(*this, MenuSettingMidi, "MenuSettingMidi");
     Bind(*this, MenuSettingQuestion, "MenuSettingQuestion");
+    Bind(*this, MenuSettingPractice, "MenuSettingPractice");
+    Bind(*this, TimerAnswerNote, "TimerAnswerNote");
+    Bind(*this, TimerLeadIn, "TimerLeadIn");
     Bind(*this, MenuHelp, "MenuHelp");
     Bind(*this, MenuHelpHelp, "MenuHelpHelp");
     Bind(*this, MenuHelpAbout, "MenuHelpAbout");
@@ -132,11 +135,14 @@ void TFormMain::BindEvents() {
     TimerNoteOff->OnTimer = [this](vcl::TObject* Sender) { TimerNoteOffTimer(Sender); };
     TimerRenzoku->OnTimer = [this](vcl::TObject* Sender) { TimerRenzokuTimer(Sender); };
     TimerRepeat->OnTimer = [this](vcl::TObject* Sender) { TimerRepeatTimer(Sender); };
+    TimerAnswerNote->OnTimer = [this](vcl::TObject* Sender) { TimerAnswerNoteTimer(Sender); };
+    TimerLeadIn->OnTimer = [this](vcl::TObject* Sender) { TimerLeadInTimer(Sender); };
     MenuFileExit->OnClick = [this](vcl::TObject* Sender) { MenuFileExitClick(Sender); };
     MenuHelpHelp->OnClick = [this](vcl::TObject* Sender) { MenuHelpHelpClick(Sender); };
     MenuHelpAbout->OnClick = [this](vcl::TObject* Sender) { MenuHelpAboutClick(Sender); };
     BindKeyboardEvents();
     BindSettingsEvents();
+    BindScoreDetailsEvents();
 }
 
 std::string TFormMain::IntToString(std::int32_t value) const {

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "notes/ComputerKeyboard.h"
+#include "details/ScoreDetails.h"
 #include "notes/Keyboard.h"
+#include "training/PracticeOptions.h"
 #include "vcl/Vcl.h"
 #include "winmm/mmsystem.h"
 
@@ -17,6 +20,8 @@ struct TMidiMessage {
     std::uint8_t data2;
     std::uint8_t spare;
 };
+
+class TFormScoreDetails;
 
 class TFormMain : public vcl::TForm {
   public:
@@ -97,6 +102,11 @@ class TFormMain : public vcl::TForm {
     vcl::TMenuItem* MenuHelp = nullptr;
     vcl::TMenuItem* MenuHelpHelp = nullptr;
     vcl::TMenuItem* MenuHelpAbout = nullptr;
+    // Practice settings: the menu item, and the timers of an answer key's note and of the
+    // lead-in before a question.
+    vcl::TMenuItem* MenuSettingPractice = nullptr;
+    vcl::TTimer* TimerAnswerNote = nullptr;
+    vcl::TTimer* TimerLeadIn = nullptr;
     // PanelC2 .. PanelA5s, parallel to velunka::KeyboardKeys().
     std::array<vcl::TPanel*, velunka::kKeyboardKeyCount> KeyPanels{};
 
@@ -111,6 +121,9 @@ class TFormMain : public vcl::TForm {
     // The mouse handlers of KeyPanels[key].
     void KeyPanelMouseDown(size_t key, vcl::TMouseButton Button);
     void KeyPanelMouseUp(size_t key);
+    // The computer keyboard plays the key panels.
+    void FormKeyDown(vcl::TObject* Sender, vcl::TScanCode Key, vcl::TShiftState Shift);
+    void FormKeyUp(vcl::TObject* Sender, vcl::TScanCode Key, vcl::TShiftState Shift);
     void MenuFileExitClick(vcl::TObject* Sender);
     void MenuHelpHelpClick(vcl::TObject* Sender);
     void MenuHelpAboutClick(vcl::TObject* Sender);
@@ -148,6 +161,22 @@ class TFormMain : public vcl::TForm {
     void MenuSettingMidiClick(vcl::TObject* Sender);
     void MenuSettingQuestionClick(vcl::TObject* Sender);
 
+    // Practice settings.
+    bool SetSoundAnswerKeys(bool value);
+    bool SetQuestionLeadIn(std::int32_t value);
+    bool SetNoteNaming(std::int32_t value);
+    void MenuSettingPracticeClick(vcl::TObject* Sender);
+    void TimerAnswerNoteTimer(vcl::TObject* Sender);
+    void TimerLeadInTimer(vcl::TObject* Sender);
+    bool LeadInSounding() const;
+    // Score details: what the training judged, kept for the session, and the window that shows
+    // it, made when it is first opened.
+    vcl::TMenuItem* MenuView = nullptr;
+    vcl::TMenuItem* MenuViewScoreDetails = nullptr;
+    void MenuViewScoreDetailsClick(vcl::TObject* Sender);
+    velunka::ScoreDetails Details;
+    TFormScoreDetails* FormScoreDetails = nullptr;
+
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};
     std::uint8_t Instrument = 0;
@@ -169,11 +198,21 @@ class TFormMain : public vcl::TForm {
     std::string Mode;
     std::string Phase;
 
+    velunka::PracticeOptions Practice;
+    velunka::ComputerKeyboard ComputerKeys;
+    // The MIDI note of the answer key sounding, or -1.
+    std::int32_t AnswerNote = -1;
+    // The lead-in sounding, and its chord; the count of its chords while the pause after it
+    // lasts.
+    velunka::QuestionLeadIn LeadInPlaying = velunka::QuestionLeadIn::None;
+    size_t LeadInStep = 0;
+
   private:
     void BindControls();
     void BindEvents();
     void BindKeyboardEvents();
     void BindSettingsEvents();
+    void BindScoreDetailsEvents();
     void SendMidiMsg();
     // A program change, then the note on; or the note off.
     void SendNoteOn(std::uint8_t note);
@@ -195,6 +234,11 @@ class TFormMain : public vcl::TForm {
     void ShowAsking();
     void AwaitAnswer();
     void CutNotesShort();
+    std::string ListedNoteName(std::uint8_t note) const;
+    void SoundAnswerKey(std::int32_t keyIndex);
+    void EndAnswerNote();
+    void StartLeadIn();
+    void SoundLeadInChord();
 
     // MIDI notes between a note-on and its note-off while the output is open.
     std::bitset<128> SoundingNotes;

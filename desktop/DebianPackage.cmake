@@ -1,6 +1,5 @@
 # `cpack -G DEB` in a build folder configured for the prefix /usr makes the Debian package
-# (scripts/package does both). The program finds its help file at the configured prefix, so the
-# package installs under that same prefix.
+# (scripts/package does both).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velunka)
 set(CPACK_PACKAGE_VENDOR "The Velunka developers")
@@ -19,7 +18,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "MIDI soundfont of the system. Every text in the program is Japanese; its help"
   "explains the training.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-# The help file is installed to its absolute path: DESTDIR keeps it inside the package.
+# The desktop entry names the program by the prefix it is installed under: with DESTDIR that
+# prefix is /usr, not the staging folder.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_VELUNKA_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/StripProgram.cmake)

@@ -9,6 +9,12 @@ void TFormMain::BindKeyboardEvents() {
         KeyPanels[i]->OnMouseUp = [this, i](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int,
                                             int) { KeyPanelMouseUp(i); };
     }
+    OnKeyDown = [this](vcl::TObject* Sender, vcl::TScanCode Key, vcl::TShiftState Shift) {
+        FormKeyDown(Sender, Key, Shift);
+    };
+    OnKeyUp = [this](vcl::TObject* Sender, vcl::TScanCode Key, vcl::TShiftState Shift) {
+        FormKeyUp(Sender, Key, Shift);
+    };
 }
 
 // The key shows held before the press is judged, also when the press is ignored.
@@ -18,6 +24,20 @@ void TFormMain::KeyPanelMouseDown(size_t key, vcl::TMouseButton Button) {
     KeyPressed(velunka::KeyboardKeys()[key].keyIndex);
 }
 
+// Releasing a key ends the note an answer played on it.
 void TFormMain::KeyPanelMouseUp(size_t key) {
     KeyPanels[key]->Color = velunka::KeyboardKeys()[key].restColor;
+    if (AnswerNote == velunka::KeyboardKeys()[key].keyIndex + 12) EndAnswerNote();
+}
+
+// The menu's access keys (Alt) and shortcuts (Ctrl) are not notes.
+void TFormMain::FormKeyDown(vcl::TObject*, vcl::TScanCode Key, vcl::TShiftState Shift) {
+    if (Shift.contains(vcl::ssAlt) || Shift.contains(vcl::ssCtrl)) return;
+    if (ComputerKeys.MoveOctave(Key)) return;
+    if (std::optional<size_t> panel = ComputerKeys.Press(Key))
+        KeyPanelMouseDown(*panel, vcl::mbLeft);
+}
+
+void TFormMain::FormKeyUp(vcl::TObject*, vcl::TScanCode Key, vcl::TShiftState) {
+    if (std::optional<size_t> panel = ComputerKeys.Release(Key)) KeyPanelMouseUp(*panel);
 }

@@ -51,3 +51,20 @@ bool TFormMain::SetKeyType(std::int32_t value) {
     KeyType = value;
     return true;
 }
+
+bool TFormMain::SetSoundAnswerKeys(bool value) {
+    Practice.SoundAnswerKeys = value;
+    return true;
+}
+
+bool TFormMain::SetQuestionLeadIn(std::int32_t value) {
+    if (!Within(value, 0, 2)) return Refused();
+    Practice.LeadIn = static_cast<velunka::QuestionLeadIn>(value);
+    return true;
+}
+
+bool TFormMain::SetNoteNaming(std::int32_t value) {
+    if (!Within(value, 0, 1)) return Refused();
+    Practice.Naming = static_cast<velunka::NoteNaming>(value);
+    return true;
+}

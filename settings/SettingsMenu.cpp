@@ -2,12 +2,16 @@
 
 #include "app/VelunkaMain.h"
 #include "settings/FormMidiSetting.h"
+#include "settings/FormPracticeSetting.h"
 #include "settings/FormSettingQuestion.h"
 
 void TFormMain::BindSettingsEvents() {
     MenuSettingMidi->OnClick = [this](vcl::TObject* Sender) { MenuSettingMidiClick(Sender); };
     MenuSettingQuestion->OnClick = [this](vcl::TObject* Sender) {
         MenuSettingQuestionClick(Sender);
+    };
+    MenuSettingPractice->OnClick = [this](vcl::TObject* Sender) {
+        MenuSettingPracticeClick(Sender);
     };
 }
 
@@ -34,5 +38,13 @@ void TFormMain::MenuSettingQuestionClick(vcl::TObject*) {
     dialog->UpDownNoteHigh->Position = NoteHigh - 12;
     dialog->EditNoteHigh->Text = NoteMemo->Lines->Strings[NoteHigh - 12];
     dialog->RadioGroupSelectKeyType->ItemIndex = KeyType;
+    dialog->ShowModal();
+}
+
+void TFormMain::MenuSettingPracticeClick(vcl::TObject*) {
+    auto dialog = std::make_unique<TFormPracticeSetting>(this);
+    dialog->CheckBoxSoundAnswerKeys->Checked = Practice.SoundAnswerKeys;
+    dialog->RadioGroupLeadIn->ItemIndex = static_cast<int>(Practice.LeadIn);
+    dialog->RadioGroupNoteNaming->ItemIndex = static_cast<int>(Practice.Naming);
     dialog->ShowModal();
 }

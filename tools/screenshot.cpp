@@ -1,6 +1,8 @@
-// velunka-screenshot OUTDIR: renders the main window, the About box, the two settings dialogs
-// and the help window to OUTDIR/main.png, about.png, midi-setting.png, question-setting.png and
-// help.png, offscreen, with MIDI going to a log only.
+// velunka-screenshot OUTDIR: renders the main window, the About box, the settings dialogs and
+// the help window to OUTDIR/main.png, about.png, midi-setting.png, question-setting.png,
+// practice-setting.png and help.png, offscreen, with MIDI going to a log only; and the score
+// details after a made-up session to score-details.png.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +11,8 @@
 #include <string>
 
 #include "app/VelunkaMain.h"
+#include "details/FormScoreDetails.h"
+#include "details/KeyboardPicture.h"
 #include "vcl/Backend.h"
 #include "vcl/qt/QtBackend.h"
 
@@ -34,6 +38,7 @@ class ScreenshotBackend : public vcl::Backend {
             {"AboutBox", "about.png"},
             {"FormMidiSetting", "midi-setting.png"},
             {"FormSettingQuestion", "question-setting.png"},
+            {"FormPracticeSetting", "practice-setting.png"},
         };
         const auto file = files.find(form.Name);
         modalSaved_ &= Save(form, file != files.end() ? file->second : form.Name + ".png");
@@ -67,6 +72,30 @@ class ScreenshotBackend : public vcl::Backend {
     bool modalSaved_ = true;
 };
 
+// A session of a learner who hears the white keys well around middle C, less so far from it,
+// takes E for F and B for C, and loses the thread late in a sequence.
+void MakeUpASession(velunka::ScoreDetails& details) {
+    for (const velunka::KeyboardKey& key : velunka::KeyboardKeys()) {
+        if (key.keyIndex < 36 || key.keyIndex > 62) continue;
+        const int distance = key.keyIndex > 48 ? key.keyIndex - 48 : 48 - key.keyIndex;
+        const int asked = key.black ? 3 : 10;
+        const int wrong = std::min(asked, distance / 3 + (key.black ? 2 : 0));
+        for (int i = 0; i < asked; ++i) {
+            const int pressed = i < wrong ? key.keyIndex + 1 : key.keyIndex;
+            details.NotePressed(key.keyIndex, pressed, 1 + i % 6);
+        }
+    }
+    for (int i = 0; i < 6; ++i) details.NotePressed(52, 53, 0);
+    for (int i = 0; i < 4; ++i) details.NotePressed(47, 48, 0);
+    for (int type = 0; type < 13; ++type) {
+        for (int question = 0; question < 1 + type % 4; ++question) {
+            details.QuestionStarted();
+            if ((question + type) % 3 == 0) details.ChordPressed(type, false, false);
+            details.ChordPressed(type, true, true);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +126,13 @@ int main(int argc, char** argv) {
     FormMain->MenuHelpAbout->Click();
     FormMain->MenuSettingMidi->Click();
     FormMain->MenuSettingQuestion->Click();
+    FormMain->MenuSettingPractice->Click();
+    MakeUpASession(FormMain->Details);
+    FormMain->MenuViewScoreDetails->Click();
+    TFormScoreDetails& details = *FormMain->FormScoreDetails;
+    const vcl::TRect e4 = velunka::PictureKeyRect(velunka::KeyboardKeys()[26]);
+    details.MouseMove({}, e4.Left + 10, e4.Bottom - 10);
+    ok &= screenshots.Save(details, "score-details.png");
     FormMain->MenuHelpHelp->Click();
     const std::string helpPath = (outDir / "help.png").string();
     const bool helpSaved = vcl::qt::SaveHelpWindowScreenshot(helpPath);

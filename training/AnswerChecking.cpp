@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "app/VelunkaMain.h"
+#include "training/ChordTable.h"
 #include "training/Timing.h"
 
 namespace {
@@ -11,6 +12,8 @@ std::string Percent(std::int64_t ok, std::int64_t judged) {
 }  // namespace
 
 void TFormMain::KeyPressed(std::int32_t keyIndex) {
+    if (LeadInSounding()) return;
+    if (Mode != "" && Phase == "answer" && Practice.SoundAnswerKeys) SoundAnswerKey(keyIndex);
     if (Mode == "") {
         midiOutOpen(&hMidiOut, MIDI_MAPPER, 0, 0, 0);
         KeyNoteOff(RefNote);
@@ -19,6 +22,7 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         TimerNoteOff->Interval = NoteLength;
     } else if (Mode == "single") {
         if (Phase != "answer") return;
+        Details.NotePressed(Notes[0] - 12, keyIndex, 0);
         if (Notes[0] - 12 == keyIndex) {
             AnswerComplete(SingleOk);
         } else {
@@ -28,6 +32,7 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         // While the last note of a replay sounds, no note of the question is awaited.
         if (NotePos >= NoteCount) return;
+        Details.NotePressed(Notes[static_cast<size_t>(NotePos)] - 12, keyIndex, NotePos + 1);
         if (Notes[static_cast<size_t>(NotePos)] - 12 == keyIndex) {
             NotePos = NotePos + 1;
             if (NotePos < NoteCount) {
@@ -42,6 +47,8 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         std::string name = NoteMemo->Lines->Get(keyIndex);
         int i = AnswerMemo->Lines->IndexOf(name);
+        Details.ChordPressed(velunka::ChordTypeOf(Notes, NoteCount), i >= 0,
+                             i >= 0 && NotePos + 1 >= NoteCount);
         if (i < 0) {
             AnswerWrong(SameNg);
             return;

@@ -31,4 +31,18 @@ inline constexpr std::array<ChordType, 13> kChordTypes{{
     {"minor sixth", 4, {3, 7, 9}},
 }};
 
+// The type of a chord question's notes, root first as they are drawn; -1 when no type fits.
+inline int ChordTypeOf(const std::array<std::uint8_t, 12>& notes, std::int32_t noteCount) {
+    for (size_t t = 0; t < kChordTypes.size(); ++t) {
+        const ChordType& type = kChordTypes[t];
+        bool fits = type.noteCount == noteCount;
+        for (std::int32_t i = 1; fits && i < noteCount; ++i) {
+            const auto at = static_cast<size_t>(i);
+            fits = notes[at] - notes[0] == type.intervals[at - 1];
+        }
+        if (fits) return static_cast<int>(t);
+    }
+    return -1;
+}
+
 }  // namespace velunka

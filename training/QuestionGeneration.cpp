@@ -68,6 +68,7 @@ void TFormMain::StartQuestion() {
     ButtonRef->Visible = true;
     NotePos = 0;
     MemoNoted->Lines->Clear();
+    Details.QuestionStarted();
 
     switch (RadioGroupPattern->ItemIndex) {
         case 0:

@@ -1,4 +1,5 @@
 #include "app/VelunkaMain.h"
+#include "notes/SolfegeNames.h"
 #include "training/Timing.h"
 
 void TFormMain::ButtonStartClick(vcl::TObject*) {
@@ -28,6 +29,8 @@ void TFormMain::ButtonStopClick(vcl::TObject*) {
     TimerNoteOff->Interval = 0;
     TimerRenzoku->Interval = 0;
     TimerRepeat->Interval = 0;
+    TimerLeadIn->Interval = 0;
+    EndAnswerNote();
     CloseMidiOutput();
 }
 
@@ -38,7 +41,11 @@ void TFormMain::ButtonRepeatClick(vcl::TObject*) {
 
 void TFormMain::TimerRenzokuTimer(vcl::TObject*) {
     EraseProgressArea();
-    StartQuestion();
+    if (Practice.LeadIn == velunka::QuestionLeadIn::None) {
+        StartQuestion();
+    } else {
+        StartLeadIn();
+    }
     TimerRenzoku->Interval = 0;
 }
 
@@ -59,14 +66,15 @@ void TFormMain::AwaitAnswer() {
     LabelAnswer->Visible = true;
 }
 
-// Ends the notes of the question, or a reference note, before others start.
+// Ends the notes of the question, or a reference note, or an answer key's, before others start.
 void TFormMain::CutNotesShort() {
+    EndAnswerNote();
     TimerNoteOff->Interval = 0;
     EndSoundingNotes();
 }
 
 bool TFormMain::RunPendingOrGoing() const {
-    return Mode != "" || TimerRenzoku->Interval != 0;
+    return Mode != "" || TimerRenzoku->Interval != 0 || LeadInSounding();
 }
 
 // Plays the question again from its first note. What still sounds of the question is ended
@@ -136,8 +144,13 @@ void TFormMain::ListNotesSounded(vcl::TMemo* memo, std::int32_t count) {
     memo->Lines->Clear();
     if (CheckBoxNoAnswer->Checked) return;
     for (std::int32_t i = 0; i < count; ++i) {
-        memo->Lines->Insert(i, NoteName(Notes[static_cast<size_t>(i)]));
+        memo->Lines->Insert(i, ListedNoteName(Notes[static_cast<size_t>(i)]));
     }
+}
+
+std::string TFormMain::ListedNoteName(std::uint8_t note) const {
+    if (Practice.Naming == velunka::NoteNaming::Solfege) return velunka::SolfegeName(note - 12);
+    return NoteName(note);
 }
 
 std::string TFormMain::NoteName(std::uint8_t note) const {

@@ -45,11 +45,14 @@ class Program:
         self.main = None
 
     def answer_startup_box(self):
-        _, box = self.display.wait_mapped(BOX_TITLE, 30, since=self.launched)
+        """Answers the start-up box; keeps when it and the main window were mapped, when Enter
+        was pressed and the CPU time the main thread had used when the box was mapped."""
+        self.box_mapped, box = self.display.wait_mapped(BOX_TITLE, 30, since=self.launched)
+        self.box_cpu_ms = main_thread_cpu_ms(self.pid)
         time.sleep(0.3)
         self.display.focus(box)
-        entered = self.display.key("Return")
-        _, self.main = self.display.wait_mapped(MAIN_TITLE, 30, since=entered)
+        self.entered = self.display.key("Return")
+        self.main_mapped, self.main = self.display.wait_mapped(MAIN_TITLE, 30, since=self.entered)
         time.sleep(0.5)
         x, y, width, height = self.display.geometry(self.main)
         self.client_origin = (x, y + height - CLIENT_HEIGHT)
@@ -71,6 +74,16 @@ class Program:
         self.display.button(True)
         time.sleep(0.05)
         return self.display.button(False)
+
+    def wait_note_on(self, since, timeout=5.0):
+        """The time of the first note-on in the MIDI log after `since`."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            later = [t for t, _ in note_ons(midi_events(self.midi_log)) if t > since]
+            if later:
+                return later[0]
+            time.sleep(0.02)
+        raise TimeoutError("no note-on after the click")
 
     def end(self):
         self.process.send_signal(signal.SIGTERM)
@@ -100,6 +113,21 @@ def wait_sink_settled(timeout=30):
             return
         time.sleep(0.1)
     raise TimeoutError("the null sink's latency stays high")
+
+
+def main_thread_cpu_ms(pid):
+    """CPU time the process's main thread has used (schedstat, in nanoseconds)."""
+    with open(f"/proc/{pid}/schedstat") as schedstat:
+        return int(schedstat.read().split()[0]) / 1e6
+
+
+def peak_memory_mib(pid):
+    """VmHWM: the most memory the process has had resident."""
+    with open(f"/proc/{pid}/status") as status:
+        for entry in status:
+            if entry.startswith("VmHWM:"):
+                return int(entry.split()[1]) / 1024
+    return 0.0
 
 
 def cpu_seconds(pid):

@@ -1,7 +1,12 @@
-"""Start-up: launch to the start-up message box mapped, Enter to the main window mapped, and the
-peak resident memory, over warm runs and runs with the soundfont dropped from the page cache.
+"""Start-up against the floor: the floor program (a Qt 6 Widgets program that shows one message
+box and nothing else) and Velunka launched in turn, warm runs each. For both: launch to the
+message box mapped, the CPU time the main thread had used by then (steadier than the time on a
+busy machine) and the peak resident memory (VmHWM); for the floor 1 s after its box, for
+Velunka 1 s after its main window came up and one key was clicked; the resident memory of the
+last run of each split by mapping. For Velunka also Enter to the main window mapped and that
+first click to its note-on. Then runs with the soundfont dropped from the page cache.
 
-Usage: startup.py PROGRAM SOUNDFONT WARM_RUNS COLD_RUNS OUTPUT_DIR
+Usage: startup.py PROGRAM FLOOR SOUNDFONT WARM_RUNS COLD_RUNS OUTPUT_DIR
 Run inside a session with a display and a sound server (bench/startup sets one up).
 """
 
@@ -11,11 +16,15 @@ import subprocess
 import sys
 import time
 
+import numpy
+
+import mappings
+import program as velunka
 import stats
 import xclient
 
-BOX_TITLE = "Velunka V0.8"
-MAIN_TITLE = "Velunka\u3000V0.8"
+FLOOR_TITLE = "Velunka floor"
+FIRST_NOTE_KEY = 57  # A4, in the middle of the keyboard
 
 
 def drop_from_page_cache(path):
@@ -27,60 +36,95 @@ def drop_from_page_cache(path):
         os.close(fd)
 
 
-def memory_kib(pid, field):
-    with open(f"/proc/{pid}/status") as status:
-        for entry in status:
-            if entry.startswith(field + ":"):
-                return int(entry.split()[1])
-    return 0
-
-
-def one_run(display, program, output_dir, number):
-    env = dict(os.environ, VELUNKA_MIDI_OUT=f"synth+record:{output_dir}/startup-{number}.midi.log")
-    with open(f"{output_dir}/startup-{number}.err", "w") as err:
-        launched = time.monotonic()
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err)
+def floor_run(display, floor):
+    launched = time.monotonic()
+    process = subprocess.Popen([floor], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        box_seen, box = display.wait_mapped(BOX_TITLE, 30, since=launched)
-        time.sleep(0.3)
-        display.focus(box)
-        entered = display.key("Return")
-        main_seen, _ = display.wait_mapped(MAIN_TITLE, 30, since=entered)
+        box_seen, _ = display.wait_mapped(FLOOR_TITLE, 30, since=launched)
+        cpu = velunka.main_thread_cpu_ms(process.pid)
         time.sleep(1.0)
-        peak = memory_kib(process.pid, "VmHWM")
-        return (box_seen - launched) * 1000, (main_seen - entered) * 1000, peak / 1024
+        return ((box_seen - launched) * 1000, cpu, velunka.peak_memory_mib(process.pid),
+                mappings.resident_mib(process.pid, os.path.realpath(floor)))
     finally:
         process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        process.wait(10)
 
 
-def report(label, runs):
-    box, main, peak = zip(*runs)
-    stats.line(f"launch to start-up box mapped ({label})", stats.summary(box))
-    stats.line(f"Enter to main window mapped ({label})", stats.summary(main))
-    stats.line(f"peak resident memory ({label})", stats.summary(peak, "MiB"))
+def velunka_run(display, path, output_dir, number):
+    program = velunka.Program(display, path, f"{output_dir}/startup-{number}.midi.log",
+                              f"{output_dir}/startup-{number}.err")
+    try:
+        program.answer_startup_box()
+        pressed = program.click(*velunka.key_point(FIRST_NOTE_KEY))
+        note_on = program.wait_note_on(pressed)
+        time.sleep(1.0)
+        return {"box": (program.box_mapped - program.launched) * 1000,
+                "cpu": program.box_cpu_ms,
+                "main": (program.main_mapped - program.entered) * 1000,
+                "note": (note_on - pressed) * 1000,
+                "peak": velunka.peak_memory_mib(program.pid),
+                "mappings": mappings.resident_mib(program.pid, os.path.realpath(path))}
+    finally:
+        program.end()
 
 
-def main(program, soundfont, warm_runs, cold_runs, output_dir):
+def box_only_run(display, path, output_dir, number):
+    """Launch to the start-up box mapped, nothing more."""
+    program = velunka.Program(display, path, f"{output_dir}/startup-{number}.midi.log",
+                              f"{output_dir}/startup-{number}.err")
+    try:
+        box_seen, _ = display.wait_mapped(velunka.BOX_TITLE, 30, since=program.launched)
+        return (box_seen - program.launched) * 1000
+    finally:
+        program.end()
+
+
+def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
     display = xclient.display_from_environment()
     soundfont = os.path.realpath(soundfont)
-    print(f"start-up: {program}, soundfont {soundfont}, load {stats.load()}", flush=True)
-    one_run(display, program, output_dir, "warm-up")
-    warm = [one_run(display, program, output_dir, f"warm-{i}") for i in range(warm_runs)]
+    print(f"start-up: {path} against the floor {floor}, soundfont {soundfont}, "
+          f"load {stats.load()}", flush=True)
+    floor_run(display, floor)
+    velunka_run(display, path, output_dir, "warm-up")
+    floor_box, floor_cpu, floor_peak, runs = [], [], [], []
+    for i in range(warm_runs):
+        box, cpu, peak, floor_mappings = floor_run(display, floor)
+        floor_box.append(box)
+        floor_cpu.append(cpu)
+        floor_peak.append(peak)
+        runs.append(velunka_run(display, path, output_dir, f"warm-{i}"))
     cold = []
     for i in range(cold_runs):
         drop_from_page_cache(soundfont)
-        cold.append(one_run(display, program, output_dir, f"cold-{i}"))
-    report("warm", warm)
+        cold.append(box_only_run(display, path, output_dir, f"cold-{i}"))
+
+    def of(name):
+        return [run[name] for run in runs]
+
+    stats.line("launch to message box mapped, floor", stats.summary(floor_box))
+    stats.line("launch to start-up box mapped, Velunka", stats.summary(of("box")))
+    stats.line("  Velunka / floor (medians)",
+               f"{numpy.median(of('box')) / numpy.median(floor_box):.2f}")
+    stats.line("main thread's CPU to the box mapped, floor", stats.summary(floor_cpu))
+    stats.line("main thread's CPU to the box mapped, Velunka", stats.summary(of("cpu")))
+    stats.line("  Velunka / floor (medians)",
+               f"{numpy.median(of('cpu')) / numpy.median(floor_cpu):.2f}")
+    stats.line("peak resident memory, floor", stats.summary(floor_peak, "MiB"))
+    stats.line("peak resident memory, Velunka (one note)", stats.summary(of("peak"), "MiB"))
+    stats.line("  Velunka - floor (medians)",
+               f"{numpy.median(of('peak')) - numpy.median(floor_peak):+.1f} MiB")
+    print("  resident memory by mapping, last run, floor / Velunka:", flush=True)
+    for group in mappings.GROUPS:
+        stats.line(f"  {group}",
+                   f"{floor_mappings[group]:.1f} / {runs[-1]['mappings'][group]:.1f} MiB")
+    stats.line("Enter to main window mapped, Velunka", stats.summary(of("main")))
+    stats.line("first click to note-on, Velunka", stats.summary(of("note"), digits=2))
     if cold:
-        report("soundfont not cached", cold)
+        stats.line("launch to start-up box, soundfont not cached", stats.summary(cold))
     print(f"  load after: {stats.load()}", flush=True)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), sys.argv[5]))
+    sys.exit(main(sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]),
+                  sys.argv[6]))

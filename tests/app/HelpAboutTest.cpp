@@ -4,6 +4,7 @@
 
 #include "ProgramFixture.h"
 #include "app/AboutBox.h"
+#include "app/HelpLocation.h"
 
 namespace {
 
@@ -88,6 +89,25 @@ TEST_F(HelpAboutTest, HelpOpensTheHelpFileAtItsContentsWhetherOrNotItExists) {
     }
     EXPECT_EQ(backend->HelpRequests().size(), 2u);
     std::filesystem::remove_all(dir);
+}
+
+TEST(HelpLocation, TheHelpBesideTheProgramElseTheOneOfTheConfiguredPrefix) {
+    const std::filesystem::path prefix =
+        std::filesystem::path(testing::TempDir()) / "velunka-help-location" / "moved prefix";
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share" / "velunka");
+    const std::string program = (prefix / "bin" / "velunka").string();
+    const std::filesystem::path beside = prefix / "share" / "velunka" / "VELUNKAHELP.HLP";
+
+    EXPECT_EQ(FindHelpFile(program), VELUNKA_HELP_FILE) << "no help file beside the program";
+    std::filesystem::create_directory(beside);
+    EXPECT_EQ(FindHelpFile(program), VELUNKA_HELP_FILE) << "a folder is no help file";
+    std::filesystem::remove(beside);
+    std::ofstream(beside) << "<h1>目次</h1>\n";
+    EXPECT_EQ(FindHelpFile(program), beside.string());
+    EXPECT_EQ(FindHelpFile(""), VELUNKA_HELP_FILE) << "the system did not tell the program's path";
+
+    std::filesystem::remove_all(prefix.parent_path());
 }
 
 }  // namespace

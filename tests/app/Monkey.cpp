@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "details/FormScoreDetails.h"
+#include "details/KeyboardPicture.h"
+#include "details/ShareColor.h"
 #include "notes/Keyboard.h"
 
 namespace {
@@ -143,6 +146,21 @@ std::string Monkey::Event() {
         what << "menu " << item->Name;
         item->Click();
         if (item == form.MenuFileExit && vcl::Application->Terminated()) exitChosen_ = true;
+    } else if (roll < 78) {
+        // Keys of the piano rows, Page Up and Down, Space, or any other; held, released, with Alt.
+        const vcl::TScanCode key =
+            Pick(4) == 0 ? static_cast<vcl::TScanCode>(8 + Pick(248))
+                         : std::array<vcl::TScanCode, 8>{52, 39, 59, 24, 33, 112, 117, 65}[Pick(8)];
+        const int how = Pick(5);
+        what << (how == 0 ? "key up " : how == 1 ? "alt key down " : "key down ") << key;
+        ++report_.computerKeys;
+        if (how == 0) {
+            form.KeyUp(key);
+        } else {
+            form.KeyDown(key, how == 1 ? vcl::TShiftState{vcl::ssAlt} : vcl::TShiftState{});
+        }
+    } else if (roll < 80) {
+        what << ScoreDetailsEvent();
     } else {
         if (Pick(20) == 0) burst_ = !burst_;
         const int ms = burst_ ? 0 : std::array{50, 1000, 3000}[Pick(3)];
@@ -151,6 +169,30 @@ std::string Monkey::Event() {
         backend_->Advance(advance);
     }
     return what.str();
+}
+
+// Opens the score details window when it is not shown; otherwise hovers over it, leaves it or
+// closes it.
+std::string Monkey::ScoreDetailsEvent() {
+    TFormScoreDetails* window = FormMain->FormScoreDetails;
+    if (window == nullptr || !window->Visible() || Pick(4) == 0) {
+        FormMain->MenuViewScoreDetails->Click();
+        return "open score details";
+    }
+    switch (Pick(3)) {
+        case 0: {
+            const int x = Pick(window->ClientWidth());
+            const int y = Pick(window->ClientHeight());
+            window->MouseMove({}, x, y);
+            return "hover score details at " + std::to_string(x) + "," + std::to_string(y);
+        }
+        case 1:
+            window->MouseLeave();
+            return "leave score details";
+        default:
+            window->CloseRequested();
+            return "close score details";
+    }
 }
 
 std::string Monkey::TypedText() {
@@ -169,16 +211,18 @@ std::string Monkey::TypedText() {
 
 std::string Monkey::ActOnDialog(vcl::TForm& dialog) {
     ++report_.dialogsOpened;
+    if (dialog.Name == "FormPracticeSetting") ++report_.practiceDialogs;
     std::ostringstream what;
     what << "dialog " << dialog.Name << ":";
     auto edits = ComponentsOf<vcl::TEdit>(dialog);
     auto upDowns = ComponentsOf<vcl::TUpDown>(dialog);
     auto combos = ComponentsOf<vcl::TComboBox>(dialog);
     auto radios = ComponentsOf<vcl::TRadioGroup>(dialog);
+    auto checkBoxes = ComponentsOf<vcl::TCheckBox>(dialog);
     auto buttons = ComponentsOf<vcl::TButton>(dialog);
     const int actions = Pick(8);
     for (int i = 0; i < actions; ++i) {
-        switch (Pick(6)) {
+        switch (Pick(7)) {
             case 0:
                 if (!edits.empty()) {
                     vcl::TEdit* edit =
@@ -226,6 +270,14 @@ std::string Monkey::ActOnDialog(vcl::TForm& dialog) {
                     radio->UserSelect(index);
                 }
                 break;
+            case 5:
+                if (!checkBoxes.empty()) {
+                    vcl::TCheckBox* box =
+                        checkBoxes[static_cast<size_t>(Pick(static_cast<int>(checkBoxes.size())))];
+                    what << " click " << box->Name;
+                    box->Click();
+                }
+                break;
             default: {
                 const int ms = Pick(1500);
                 what << " advance " << ms;
@@ -249,8 +301,8 @@ std::string Monkey::ActOnDialog(vcl::TForm& dialog) {
 
 std::string Monkey::Check() {
     ++report_.checks;
-    for (std::string fault :
-         {CheckMessages(), CheckState(), CheckScore(), CheckSettings(), CheckOutputIdle()}) {
+    for (std::string fault : {CheckMessages(), CheckState(), CheckScore(), CheckSettings(),
+                              CheckOutputIdle(), CheckScoreDetails()}) {
         if (!fault.empty()) return fault;
     }
     return "";
@@ -358,6 +410,50 @@ std::string Monkey::CheckOutputIdle() const {
     if (form.Mode != "" || openedWithoutLength_ || backend_->ArmedTimerCount() != 0) return "";
     if (device_->open) return "output open while idle";
     if (!sounding_.empty()) return "a note sounds while idle";
+    return "";
+}
+
+// The details count what the score counts: every wrong press for the note due or the chord
+// type, every right answer of a single note or a chord. A window that is open shows each key in
+// the colour of its figures.
+std::string Monkey::CheckScoreDetails() const {
+    const TFormMain& form = *FormMain;
+    const velunka::ScoreDetails& details = form.Details;
+    std::int64_t noteWrong = 0, noteRight = 0, placeWrong = 0, placeRight = 0;
+    for (int key = 0; key < velunka::ScoreDetails::kKeyCount; ++key) {
+        noteWrong += details.Note(key).judged - details.Note(key).right;
+        noteRight += details.Note(key).right;
+    }
+    for (int place = 1; place <= velunka::ScoreDetails::kPlaceCount; ++place) {
+        placeWrong += details.Place(place).judged - details.Place(place).right;
+        placeRight += details.Place(place).right;
+    }
+    std::int64_t confusions = 0;
+    for (const velunka::Confusion& c : details.MostConfused(SIZE_MAX)) confusions += c.count;
+    std::int64_t chordWrong = 0, chordFinished = 0;
+    for (int type = 0; type < velunka::ScoreDetails::kChordTypeCount; ++type) {
+        const velunka::ChordTally chord = details.Chord(type);
+        if (chord.clean > chord.finished || chord.finished > chord.asked)
+            return "chord type " + std::to_string(type) + " counts more answers than questions";
+        chordWrong += chord.wrongPresses;
+        chordFinished += chord.finished;
+    }
+    const std::int64_t singleNg = form.SingleNg, seqNg = form.SeqNg;
+    if (noteWrong != singleNg + seqNg || confusions != noteWrong || placeWrong != seqNg)
+        return "details count other wrong notes than the score";
+    if (noteRight != form.SingleOk + placeRight) return "details count other right notes";
+    if (chordWrong != form.SameNg || chordFinished != form.SameOk)
+        return "details count other chords than the score";
+
+    TFormScoreDetails* window = form.FormScoreDetails;
+    if (window == nullptr) return "";
+    for (const velunka::KeyboardKey& key : velunka::KeyboardKeys()) {
+        const vcl::TRect r = velunka::PictureKeyRect(key);
+        vcl::TColor shown = 0;
+        window->Canvas()->PixelAt(r.Left + 10, key.black ? r.Top + 25 : r.Bottom - 10, shown);
+        if (shown != velunka::KeyColor(details.Note(key.keyIndex), key.black))
+            return "score details show key " + std::to_string(key.keyIndex) + " in another colour";
+    }
     return "";
 }
 

@@ -1,8 +1,9 @@
 // Random use of the whole program, far beyond what a person does: presses with every button on
-// every key and anywhere in the window, the run's buttons, the options, every menu item with the
-// dialogs it opens (typed, stepped, set, cancelled), and time in bursts and long waits. After
-// every event it checks what must always hold, and on a failure says the seed, the event number
-// and the last events.
+// every key and anywhere in the window, keys of the computer keyboard, the run's buttons, the
+// options, every menu item with the dialogs it opens (typed, stepped, ticked, set, cancelled), the
+// score details window opened, hovered and closed, and time in bursts and long waits. After every
+// event it checks what must always hold, and on a failure says the seed, the event number and the
+// last events.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct MonkeyReport {
     std::int64_t events = 0;
     std::int64_t checks = 0;
     std::int64_t dialogsOpened = 0;
+    std::int64_t practiceDialogs = 0;
+    std::int64_t computerKeys = 0;
     std::int64_t textsTyped = 0;
     std::int64_t messageBoxes = 0;
     std::int64_t exits = 0;
@@ -43,6 +46,7 @@ class Monkey {
 
   private:
     std::string Event();
+    std::string ScoreDetailsEvent();
     void Remember(std::string event);
     std::string ActOnDialog(vcl::TForm& dialog);
     std::string TypedText();
@@ -53,6 +57,7 @@ class Monkey {
     std::string CheckScore();
     std::string CheckSettings() const;
     std::string CheckOutputIdle() const;
+    std::string CheckScoreDetails() const;
     void Fail(const std::string& fault);
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
     template <class T>

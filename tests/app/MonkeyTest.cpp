@@ -40,13 +40,18 @@ TEST_F(MonkeyTest, RandomUseOfTheWholeProgramKeepsEveryInvariant) {
         sum.events += report.events;
         sum.checks += report.checks;
         sum.dialogsOpened += report.dialogsOpened;
+        sum.practiceDialogs += report.practiceDialogs;
+        sum.computerKeys += report.computerKeys;
         sum.textsTyped += report.textsTyped;
         sum.messageBoxes += report.messageBoxes;
         sum.exits += report.exits;
         sum.virtualMs += report.virtualMs;
     }
+    EXPECT_GT(sum.practiceDialogs, 0);
+    EXPECT_GT(sum.computerKeys, 0);
     std::cout << "monkey: " << sum.events << " events, " << sum.checks << " checks held, "
-              << sum.dialogsOpened << " dialogs, " << sum.textsTyped << " texts typed, "
+              << sum.dialogsOpened << " dialogs (" << sum.practiceDialogs << " practice), "
+              << sum.computerKeys << " computer keys, " << sum.textsTyped << " texts typed, "
               << sum.messageBoxes << " message boxes, " << sum.exits << " exits, "
               << sum.virtualMs / 1000 / 60 << " virtual minutes\n";
 }

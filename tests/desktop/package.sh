@@ -1,6 +1,7 @@
 #!/bin/bash
 # scripts/package builds the Debian package, lintian passes it, its Depends lists the libraries
-# shlibdeps found beside the soundfont and the Japanese font, and every file lies under /usr.
+# shlibdeps found beside the soundfont and the Japanese font, every file lies under /usr, and the
+# menu entry starts /usr/bin/velunka (not the folder the package was staged in).
 # Usage: package.sh SOURCE_DIR PACKAGE_BUILD_DIR
 set -uo pipefail
 source_dir=${1:?source folder}
@@ -29,4 +30,7 @@ for file in usr/bin/velunka usr/share/velunka/VELUNKAHELP.HLP \
 done
 outside=$(grep -v '^\./usr/' <<<"$contents")
 [[ -z $outside ]] || fail "files outside /usr: $outside"
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.example.velunka.Velunka.desktop)
+exec_line=$(grep '^Exec=' <<<"$entry")
+[[ $exec_line == Exec=/usr/bin/velunka ]] || fail "the package's entry starts $exec_line"
 echo "PASS: $deb"

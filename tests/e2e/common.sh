@@ -60,6 +60,15 @@ e2e_midi_calls() {
   ' "$1"
 }
 
+# The program's standard error (in FILE) holds exactly one line on the failed MIDI open, and it
+# gives WHY (a pattern: * stands for any text).
+e2e_require_open_failure_line() {
+  local file=$1 why=$2 lines
+  lines=$(grep '^velunka: MIDI output not opened: ' "$file")
+  [[ $lines == "velunka: MIDI output not opened: "$why ]] ||
+    e2e_fail "$(basename "$file") should say why the MIDI output failed in one line: $why; it says: ${lines:-nothing}"
+}
+
 # Waits at most SECS for PID to end by itself and sets E2E_STATUS to its exit status.
 # A program still running then is killed and the test fails with WHY_IT_SHOULD_HAVE_ENDED.
 e2e_wait_exit() {
@@ -164,9 +173,10 @@ e2e_start_velunka() {
 
 # The installed program as a user meets it, on the session's display: the start-up message, the
 # main window, Help > Help showing the installed help file, File > Exit. Each window must carry
-# the program's icon. NAME labels the screenshots and logs.
+# the program's icon. NAME labels the screenshots and logs; the help window must also show the
+# text MARK when one is given.
 e2e_run_installed_program() {
-  local program=$1 name=$2
+  local program=$1 name=$2 mark=${3:-}
   local app_title="Velunka V0.8" main_title="Velunka　V0.8" help_title="Velunka V0.8 ヘルプ"
   VELUNKA_MIDI_OUT=record:$SESSION_DIR/$name-midi.log "$program" \
     >"$SESSION_DIR/$name.out" 2>"$SESSION_DIR/$name.err" &
@@ -192,6 +202,7 @@ e2e_run_installed_program() {
   text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
   [[ $text == *目次* && $text == *"練習のしかた"* ]] ||
     e2e_fail "$name: the help window does not show the help file: $(head -c 300 <<<"$text")"
+  [[ $text == *"$mark"* ]] || e2e_fail "$name: the help window does not show '$mark': another help file?"
 
   session_keys "$main" alt+f x || e2e_fail "$name: cannot type into the main window"
   e2e_wait_exit "$pid" 20 "$name: File > Exit"
@@ -206,4 +217,32 @@ e2e_require_program_icon() {
   for size in 16 32 48 64 128 256; do
     [[ " $sizes " == *" $size "* ]] || e2e_fail "$what: no $size px icon (has: ${sizes:-none})"
   done
+}
+
+# Records what the sink plays while COMMAND runs and for SECS after, into FILE.
+e2e_record_while() {
+  local file=$1 secs=$2
+  shift 2
+  parec -d nullsink.monitor --file-format=wav --format=s16le --rate=44100 --channels=1 "$file" \
+    2>>"$SESSION_DIR/parec.err" &
+  local recorder=$!
+  session_track "$recorder"
+  sleep 0.3
+  "$@"
+  sleep "$secs"
+  kill -TERM "$recorder"
+  session_wait_exit "$recorder" 10
+}
+
+# The pitch recorded in FILE is that of MIDI NOTE: within half a semitone, since yinfft reads a
+# piano's stretched partials up to about 35 cents sharp.
+e2e_check_pitch() {
+  local file=$1 note=$2 what=$3
+  cp "$file" "$E2E_OUTPUT/"
+  aubiopitch -i "$file" -p yinfft >"$file.pitch" 2>>"$SESSION_DIR/aubiopitch.err" || e2e_fail "aubiopitch failed"
+  local hz verdict
+  hz=$(awk -v n="$note" 'BEGIN { printf "%.3f", 440 * 2 ^ ((n - 69) / 12) }')
+  verdict=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/median_pitch.py" "$file" "$file.pitch" "$hz" 50) ||
+    e2e_fail "$what: note $note, $verdict"
+  echo "$what: note $note, $verdict"
 }

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Random use of the real program for VELUNKA_E2E_MONKEY_SECONDS (60 by default) with xdotool:
-# presses with every button on the keys, the run's buttons, the options, the settings dialogs
-# with random typing, stepping, Enter and Escape, and the About box. Afterwards the program is
-# still alive and answers a key press, File > Exit ends it with status 0, and its MIDI log ends
-# with no note left sounding.
+# presses with every button on the keys, keys of the computer keyboard, the run's buttons, the
+# options, the settings dialogs with random typing, stepping, Enter and Escape, and the About
+# box. Afterwards the program is still alive and answers a key press, File > Exit ends it with
+# status 0, and its MIDI log ends with no note left sounding.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 program=${1:-}
@@ -49,7 +49,7 @@ dialogs=0
 end=$((SECONDS + seconds))
 while ((SECONDS < end)); do
   session_running "$pid" || e2e_fail "the program died after $events events"
-  case $((RANDOM % 12)) in
+  case $((RANDOM % 13)) in
     0 | 1 | 2 | 3)
       e2e_click_key_with $((24 + RANDOM % 48)) $((RANDOM % 5 < 3 ? 1 : RANDOM % 2 + 2)) ;;
     4) e2e_click 255 190 75 25 ;;      # Start
@@ -59,14 +59,21 @@ while ((SECONDS < end)); do
     8) e2e_click 403 $((400 + 20 * (RANDOM % 2))) 20 20 ;;  # a check box
     9) e2e_click 590 $((388 + 22 * (RANDOM % 3))) 20 20 ;;  # a pattern
     10)
-      if ((RANDOM % 2)); then
-        session_keys "$main" alt+s m && play_with_dialog "Midi設定"
-      else
-        session_keys "$main" alt+s q && play_with_dialog "出題設定"
-      fi ;;
+      case $((RANDOM % 3)) in
+        0) session_keys "$main" alt+s m && play_with_dialog "Midi設定" ;;
+        1) session_keys "$main" alt+s q && play_with_dialog "出題設定" ;;
+        2) session_keys "$main" alt+s p && play_with_dialog "練習設定" ;;
+      esac ;;
     11)
       session_keys "$main" alt+h a && {
         about=$(session_wait_window "Velunkaについて" 3) && session_keys "$about" Return
+      } ;;
+    12)  # keys of the computer keyboard's piano rows, Page Up and Page Down, tapped or held
+      timeout 5 xdotool windowfocus --sync "$main" && {
+        key=$(shuf -n 1 -e z s x comma q 2 p 0 Prior Next space)
+        xdotool keydown "$key"
+        sleep 0.$((RANDOM % 10))
+        xdotool keyup "$key"
       } ;;
   esac
   ((events++))

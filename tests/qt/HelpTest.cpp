@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
@@ -11,6 +13,7 @@
 #include "HelpWindow.h"
 #include "vcl/Backend.h"
 #include "vcl/Forms.h"
+#include "vcl/Help.h"
 
 namespace vcl::qt::test {
 namespace {
@@ -57,6 +60,46 @@ TEST(Help, ShowsTheFileAtItsContentsAndSaysWhyAMissingOneIsNot) {
         helpWindows += window->objectName() == HelpWindow::kObjectName;
     }
     EXPECT_EQ(helpWindows, 1);
+}
+
+// A help file is anyone's text: it reaches no device and nothing outside its folder.
+TEST(Help, APictureOrLinkIsReadOnlyFromARegularFileInTheHelpsFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkdir("help"));
+    const QString help = root.filePath("help/VELUNKAHELP.HLP");
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(root.filePath("help/keys.png")));
+    ASSERT_TRUE(picture.save(root.filePath("outside.png")));
+    ASSERT_TRUE(QFile::link(root.filePath("outside.png"), root.filePath("help/link.png")));
+    std::ofstream(help.toStdString())
+        << "<html><body><img src=\"/dev/zero\"><p>目次</p></body></html>";
+
+    HelpWindow window("ヘルプ");
+    window.Show(ReadHelpFile(help.toStdString()));
+    auto* browser = window.findChild<QTextBrowser*>();
+    EXPECT_NE(browser->toPlainText().toStdString().find("目次"), std::string::npos);
+
+    struct Case {
+        QString name;
+        bool read;
+    };
+    const Case cases[] = {
+        {"keys.png", true},
+        {QUrl::fromLocalFile(root.filePath("help/keys.png")).toString(), true},
+        {"/dev/zero", false},
+        {"file:///dev/zero", false},
+        {"../outside.png", false},
+        {"link.png", false},  // a link that leads out of the folder
+        {"missing.png", false},
+        {"https://example.org/keys.png", false},
+    };
+    for (const Case& c : cases) {
+        const QVariant resource = browser->loadResource(QTextDocument::ImageResource, QUrl(c.name));
+        EXPECT_EQ(!resource.toByteArray().isEmpty(), c.read) << c.name.toStdString();
+    }
 }
 
 }  // namespace

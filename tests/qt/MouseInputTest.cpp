@@ -83,5 +83,37 @@ TEST_F(KeyPanels, KeysShowTheUpArrowCursor) {
     EXPECT_EQ(WidgetFor(*black).cursor().shape(), Qt::UpArrowCursor);
 }
 
+// The pointer over a form's client area, with no button down, and leaving it.
+TEST(FormHover, MovesOverTheClientAreaAndLeavingItReachTheForm) {
+    auto form = MakeForm(120, 100);
+    std::vector<std::string> log;
+    form->OnMouseMove = [&](TObject*, TShiftState shift, int x, int y) {
+        log.push_back("move " + std::to_string(x) + "," + std::to_string(y) +
+                      (shift.empty() ? "" : " with buttons"));
+    };
+    form->OnMouseLeave = [&](TObject*) { log.push_back("leave"); };
+    ShowAndWait(*form);
+
+    QTest::mouseMove(WindowHandleOf(*form), InWindow(*form, {30, 40}));
+    QTest::mouseMove(WindowHandleOf(*form), InWindow(*form, {110, 95}));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&ClientOf(*form), &leave);
+    EXPECT_EQ(log, (std::vector<std::string>{"move 30,40", "move 110,95", "leave"}));
+}
+
+// A second window shown beside the first without a modal loop comes to the front again when
+// shown once more.
+TEST(FormWindows, ShowingAShownFormAgainActivatesIt) {
+    auto first = MakeForm(120, 100);
+    auto second = MakeForm(120, 100);
+    second->Left = 200;
+    ShowAndWait(*second);
+    ShowAndWait(*first);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&WindowOf(*first)));
+    EXPECT_EQ(WindowOf(*second).windowModality(), Qt::NonModal);
+    second->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&WindowOf(*second)));
+}
+
 }  // namespace
 }  // namespace vcl::qt::test

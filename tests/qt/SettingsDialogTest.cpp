@@ -14,6 +14,7 @@
 #include "QtTestSupport.h"
 #include "app/VelunkaMain.h"
 #include "settings/FormMidiSetting.h"
+#include "settings/FormPracticeSetting.h"
 #include "settings/FormSettingQuestion.h"
 #include "vcl/qt/QtBackend.h"
 #include "winmm/MidiOut.h"
@@ -259,6 +260,39 @@ TEST_F(SettingsDialogQt, TabOrderIsAsDesigned) {
                                       "EditNoteHigh", "ButtonSet"}));
         dialog.ModalResult = mrCancel;
     });
+}
+
+// The practice settings dialog: its look, its tab order, and its keys.
+TEST_F(SettingsDialogQt, PracticeSettingLooksAsDesignedAndIsWorkedByKeys) {
+    const QColor teal(0, 128, 128), panelColor(208, 223, 238);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WhileOpen<TFormPracticeSetting>(
+        FormMain->MenuSettingPractice, [&](TFormPracticeSetting& dialog) {
+            EXPECT_EQ(WindowOf(dialog).windowTitle().toStdString(), "練習設定");
+            const QString file = QDir(dir.path()).filePath("practice-setting.png");
+            ASSERT_TRUE(SaveScreenshot(dialog, file.toStdString()));
+            const QImage image(file);
+            EXPECT_EQ(image.size(), QSize(292, 195));
+            for (QPoint at : {QPoint(5, 5), QPoint(280, 185)})
+                EXPECT_EQ(image.pixelColor(at), teal);
+            for (QPoint at : {QPoint(175, 22), QPoint(35, 120), QPoint(255, 120)}) {
+                EXPECT_EQ(image.pixelColor(at), panelColor) << at.x() << "," << at.y();
+            }
+            EXPECT_EQ(TabWalk(dialog, 6),
+                      (std::vector<std::string>{"ButtonSet", "CheckBoxSoundAnswerKeys",
+                                                "RadioGroupLeadIn", "RadioGroupNoteNaming",
+                                                "ButtonCancel", "ButtonSet"}));
+            // From the check box: Space ticks it, Down moves the lead-in's choice, Enter sets.
+            ASSERT_EQ(FocusedControl(dialog), "CheckBoxSoundAnswerKeys");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    EXPECT_TRUE(FormMain->Practice.SoundAnswerKeys);
+    EXPECT_EQ(FormMain->Practice.LeadIn, velunka::QuestionLeadIn::MiddleC);
+    EXPECT_EQ(FormMain->Practice.Naming, velunka::NoteNaming::Letters);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_P(BlockedInput, NoEntryPointReachesItsHandler) {
     onPanel->OnClick = count;
     onPanel->OnMouseDown = countMouse;
     onPanel->OnMouseUp = countMouse;
+    onPanel->OnMouseMove = [&](TObject*, vcl::TShiftState, int, int) { ++handled; };
+    onPanel->OnMouseLeave = count;
     edit->Text = "0";
     edit->OnChange = count;
     upDown->OnClick = [&](TObject*, vcl::TUDBtnType) { ++handled; };
@@ -103,6 +105,8 @@ TEST_P(BlockedInput, NoEntryPointReachesItsHandler) {
     onPanel->Click();
     onPanel->MouseDown(vcl::mbLeft, {}, 1, 1);
     onPanel->MouseUp(vcl::mbLeft, {}, 1, 1);
+    onPanel->MouseMove({}, 1, 1);
+    onPanel->MouseLeave();
     form->PressReturn();
     edit->UserEdited("7");
     edit->UserArrowKey(true);
@@ -147,6 +151,23 @@ TEST_F(Dispatcher, ADisabledOrHiddenControlTakesNoClickButItsSiblingsDo) {
     button->Visible = false;
     button->Click();
     EXPECT_EQ(clicks, 10);
+}
+
+TEST_F(Dispatcher, PointerMovesAndLeavingReachTheirHandlersThroughTheDispatcher) {
+    std::vector<std::string> seen;
+    form->OnMouseMove = [&](TObject* sender, vcl::TShiftState shift, int x, int y) {
+        seen.push_back((sender == form ? "move " : "? ") + std::to_string(x) + "," +
+                       std::to_string(y) + (shift.contains(vcl::ssLeft) ? " left" : ""));
+        if (x < 0) throw vcl::Exception("off the form");
+    };
+    form->OnMouseLeave = [&](TObject*) { seen.push_back("leave"); };
+    form->MouseMove({}, 3, 4);
+    form->MouseMove({vcl::ssLeft}, 5, 6);
+    form->MouseMove({}, -1, 0);
+    form->MouseLeave();
+    EXPECT_EQ(seen, (std::vector<std::string>{"move 3,4", "move 5,6 left", "move -1,0", "leave"}));
+    ASSERT_EQ(backend_.Messages().size(), 1u);
+    EXPECT_EQ(backend_.Messages()[0].Text, "off the form");
 }
 
 TEST_F(Dispatcher, WhileAModalFormIsOpenOnlyItsControlsTakeInput) {

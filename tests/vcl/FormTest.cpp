@@ -77,6 +77,33 @@ const ModalCase modalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Headless, ModalForm, ::testing::ValuesIn(modalCases),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(Forms, AFormShownWithoutALoopLeavesEveryFormTakingInputAndItsCloseBoxHidesIt) {
+    app_->Run();
+    auto* mainButton = Put<TButton>(main);
+    auto* side = new TForm(main);
+    auto* sideButton = Put<TButton>(side);
+    int clicks = 0;
+    mainButton->OnClick = [&](vcl::TObject*) { clicks += 1; };
+    sideButton->OnClick = [&](vcl::TObject*) { clicks += 10; };
+
+    side->Show();
+    side->Show();
+    EXPECT_TRUE(side->Visible());
+    EXPECT_FALSE(side->Modal());
+    EXPECT_EQ(app_->ActiveModalForm(), nullptr);
+    mainButton->Click();
+    sideButton->Click();
+    EXPECT_EQ(clicks, 11);
+
+    side->CloseRequested();
+    EXPECT_FALSE(side->Visible());
+    EXPECT_FALSE(app_->Terminated());
+    sideButton->Click();
+    EXPECT_EQ(clicks, 11);
+    side->Show();
+    EXPECT_TRUE(side->Visible());
+}
+
 TEST_F(Forms, ABitBtnOfKindOkClosesADialogWithOk) {
     auto dialog = std::make_unique<TForm>(main);
     auto* ok = Put<vcl::TBitBtn>(dialog.get());

@@ -26,24 +26,32 @@ std::string HalfASoundfont(const TempDir& dir) {
     return half.string();
 }
 
-TEST(FluidSynthEngine, NoUsableSoundfontIsNoDeviceAndStaysOffTheTerminal) {
+TEST(FluidSynthEngine, NoUsableSoundfontIsNoDeviceSaysWhyAndStaysOffTheTerminal) {
     TempDir dir;
+    const std::string missing = (dir.Path() / "missing.sf2").string();
+    const std::string empty = dir.File("empty.sf2", "").string();
+    const std::string text = dir.File("notes.sf2", "This is no soundfont.\n").string();
+    const std::string half = HalfASoundfont(dir);
+    const std::string cut =
+        dir.File("cut.sf2", std::string("RIFF\x10\0\0\0sfbkLIST\x04\0\0\0INFO", 24)).string();
     const struct {
         const char* name;
         std::string soundfont;
+        std::string why;
     } cases[] = {
-        {"none found", ""},
-        {"missing file", (dir.Path() / "missing.sf2").string()},
-        {"empty file", dir.File("empty.sf2", "").string()},
-        {"text file", dir.File("notes.sf2", "This is no soundfont.\n").string()},
-        {"soundfont cut off halfway", HalfASoundfont(dir)},
-        {"cut-off soundfont",
-         dir.File("cut.sf2", std::string("RIFF\x10\0\0\0sfbkLIST\x04\0\0\0INFO", 24)).string()},
+        {"none found", "", "no soundfont at /sf2/default-GM.sf2, /sf2/FluidR3_GM.sf2"},
+        {"missing file", missing, "no soundfont at " + missing},
+        {"empty file", empty, "not a soundfont: " + empty},
+        {"text file", text, "not a soundfont: " + text},
+        {"soundfont cut off halfway", half, "the soundfont could not be read: " + half},
+        {"cut-off soundfont", cut, "the soundfont could not be read: " + cut},
     };
     for (const auto& c : cases)
         for (const bool prepared : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (prepared ? ", loaded in the background" : ""));
-            FluidSynthEngine engine(Offline(c.soundfont));
+            EngineConfig config = Offline(c.soundfont);
+            config.soundfontsLookedFor = {"/sf2/default-GM.sf2", "/sf2/FluidR3_GM.sf2"};
+            FluidSynthEngine engine(config);
             ::testing::internal::CaptureStderr();
             ::testing::internal::CaptureStdout();
             if (prepared) engine.Prepare();
@@ -52,6 +60,7 @@ TEST(FluidSynthEngine, NoUsableSoundfontIsNoDeviceAndStaysOffTheTerminal) {
                 ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
 
             EXPECT_EQ(result, MIDIERR_NODEVICE);
+            EXPECT_EQ(engine.OpenFailure(), c.why);
             EXPECT_EQ(terminal, "");
             EXPECT_NE(engine.Diagnostics(), "");
             std::vector<float> left(64, 1.0f), right(64, 1.0f);
@@ -66,6 +75,7 @@ TEST(FluidSynthEngine, NoAudioOutputIsNoDevice) {
     config.audioDrivers = {"no-such-driver"};
     FluidSynthEngine engine(config);
     EXPECT_EQ(engine.Open(), MIDIERR_NODEVICE);
+    EXPECT_EQ(engine.OpenFailure(), "FluidSynth has none of the audio drivers no-such-driver");
     EXPECT_FALSE(engine.HasAudio());
 }
 

@@ -70,12 +70,15 @@ TEST_F(JackPorts, AKeyboardPresentAtStartIsConnectedAndItsNotesArriveInOrder) {
              {0xE0, 0, 64},
              {0x85, 72, 64},
              {0x90, 12, 80},
+             {0x90, 0xF8, 64, 90, 67, 90},  // a clock byte within, then running status
          }) {
         keyboard.Play(message);
     }
-    ASSERT_TRUE(notes.WaitForCount(5));
-    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{
-                                 {60, true}, {60, false}, {72, true}, {72, false}, {12, true}}));
+    ASSERT_TRUE(notes.WaitForCount(7));
+    EXPECT_EQ(
+        notes.Items(),
+        (std::vector<KeyboardNote>{
+            {60, true}, {60, false}, {72, true}, {72, false}, {12, true}, {64, true}, {67, true}}));
 }
 
 TEST_F(JackPorts, AKeyboardThatAppearsLaterOrComesBackIsConnected) {
@@ -245,10 +248,13 @@ TEST_F(PortOutput, NoPortOfTheNameIsNoDeviceAndOurOwnInputIsNoSynthesizer) {
     TestKeyboard keyboard("test-keys", "out");
     const std::unique_ptr<KeyboardInput> input = OpenKeyboardInput("auto", Into(notes));
     ASSERT_TRUE(WaitConnected(*input, "test-keys:out"));  // so our input port exists
-    for (const char* setting : {"port:no-such-synth", "port:Velunka"}) {
-        InstallDevice(ChooseDevice(setting).device);
+    for (const std::string name : {"no-such-synth", "Velunka"}) {
+        const std::shared_ptr<MidiOutDevice> device = ChooseDevice(("port:" + name).c_str()).device;
+        InstallDevice(device);
         HMIDIOUT handle = 0;
-        EXPECT_EQ(midiOutOpen(&handle, MIDI_MAPPER, 0, 0, 0), MIDIERR_NODEVICE) << setting;
+        EXPECT_EQ(midiOutOpen(&handle, MIDI_MAPPER, 0, 0, 0), MIDIERR_NODEVICE) << name;
+        EXPECT_EQ(device->OpenFailure(),
+                  "no MIDI port whose name contains \"" + name + "\" on JACK");
     }
 }
 
@@ -269,6 +275,9 @@ TEST(NoMidiSystem, InputIsAbsentAndAPortCannotOpenWithoutAWord) {
     unsetenv("JACK_DEFAULT_SERVER");
 
     EXPECT_EQ(result, MIDIERR_NODEVICE);
+    EXPECT_EQ(output.OpenFailure(),
+              "no ALSA sequencer and no JACK server to find a MIDI port "
+              "whose name contains \"synth\" on");
     EXPECT_EQ(out + err, "");
     EXPECT_TRUE(notes.Items().empty());
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "winmm/MidiOut.h"
 #include "winmm/mmsystem.h"
@@ -144,6 +146,57 @@ TEST_F(Mapper, InstallingADeviceClosesTheLiveOutputAndDropsItsHandle) {
     EXPECT_EQ(device->closes, 1);
     EXPECT_EQ(midiOutShortMsg(old, kNoteOn), MMSYSERR_INVALHANDLE);
     EXPECT_TRUE(replacement->sent.empty());
+}
+
+// A scripted device that says why it failed.
+class ExplainingDevice : public ScriptedDevice {
+  public:
+    std::string why;
+    std::string OpenFailure() const override { return why; }
+};
+
+TEST(MapperFailure, TheTerminalGetsOneLineForEachNewReasonAnOpenFailed) {
+    auto device = std::make_shared<ExplainingDevice>();
+    device->openResult = MIDIERR_NODEVICE;
+    InstallDevice(device);
+    const auto terminalAfterOpen = [](const std::function<void()>& setUp) {
+        setUp();
+        ::testing::internal::CaptureStderr();
+        HMIDIOUT handle = kUntouched;
+        if (midiOutOpen(&handle, MIDI_MAPPER, 0, 0, 0) == MMSYSERR_NOERROR) midiOutClose(handle);
+        return ::testing::internal::GetCapturedStderr();
+    };
+    const std::string prefix = "velunka: MIDI output not opened: ";
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        std::string expected;
+    } steps[] = {
+        {"first failure", [&] { device->why = "no soundfont at /a.sf2, /b.sf2"; },
+         prefix + "no soundfont at /a.sf2, /b.sf2\n"},
+        {"the same failure again", [] {}, ""},
+        {"another reason", [&] { device->why = "no sound server"; }, prefix + "no sound server\n"},
+        {"an open that works", [&] { device->openResult = MMSYSERR_NOERROR; }, ""},
+        {"the same reason after it worked", [&] { device->openResult = MMSYSERR_ALLOCATED; },
+         prefix + "no sound server\n"},
+        {"a device that does not say why", [&] { device->why.clear(); },
+         prefix + "the device refused it with result 4\n"},
+        {"an unwritable record file",
+         [] { InstallDevice(ChooseDevice("record:/nonexistent/velunka/midi.log").device); },
+         prefix + "cannot write the record file /nonexistent/velunka/midi.log\n"},
+        {"a setting that names no output",
+         [] {
+             setenv("VELUNKA_MIDI_OUT", "speakers", 1);
+             InstallDevice(nullptr);
+         },
+         prefix + "VELUNKA_MIDI_OUT=\"speakers\" names no output\n"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(terminalAfterOpen(step.setUp), step.expected);
+    }
+    unsetenv("VELUNKA_MIDI_OUT");
+    InstallDevice(std::make_shared<ScriptedDevice>());
 }
 
 TEST(MapperChoice, TheEnvironmentChoosesTheDeviceAtTheFirstOpen) {

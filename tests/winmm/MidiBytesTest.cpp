@@ -36,26 +36,41 @@ TEST(MidiBytes, AShortMessageGoesOutAsManyBytesAsItsStatusSays) {
 }
 
 TEST(MidiBytes, OnlyNoteOnsAndNoteOffsAreKeyboardNotes) {
+    using Notes = std::vector<KeyboardNote>;
+    const KeyboardNote down60{60, true};
     struct Case {
         Bytes message;
-        std::optional<KeyboardNote> note;
+        Notes notes;
     };
     const Case cases[] = {
-        {{0x90, 60, 100}, KeyboardNote{60, true}},
-        {{0x9F, 127, 1}, KeyboardNote{127, true}},  // any channel
-        {{0x90, 60, 0}, KeyboardNote{60, false}},   // velocity 0 ends the note
-        {{0x80, 60, 64}, KeyboardNote{60, false}},
-        {{0x8A, 0, 0}, KeyboardNote{0, false}},
-        {{0xB0, 64, 127}, std::nullopt},  // sustain pedal
-        {{0xA0, 60, 10}, std::nullopt},   // key pressure
-        {{0xE0, 0, 64}, std::nullopt},
-        {{0xF8}, std::nullopt},
-        {{0x90, 60}, std::nullopt},        // cut short
-        {{0x90, 0x80, 10}, std::nullopt},  // a status where a data byte belongs
-        {{}, std::nullopt},
+        {{0x90, 60, 100}, {down60}},
+        {{0x9F, 127, 1}, {{127, true}}},  // any channel
+        {{0x90, 60, 0}, {{60, false}}},   // velocity 0 ends the note
+        {{0x80, 60, 64}, {{60, false}}},
+        {{0x8A, 0, 0}, {{0, false}}},
+        {{0xB0, 64, 127}, {}},  // sustain pedal
+        {{0xA0, 60, 10}, {}},   // key pressure
+        {{0xE0, 0, 64}, {}},
+        {{0xF8}, {}},
+        {{0x90, 60}, {}},        // cut short
+        {{0x90, 0x80, 10}, {}},  // a status where a data byte belongs
+        {{60, 100}, {}},         // data with no status
+        {{}, {}},
+        // Real-time bytes may come between any two bytes.
+        {{0x90, 0xFE, 60, 100}, {down60}},
+        {{0xF8, 0x90, 60, 0xFA, 100, 0xFF}, {down60}},
+        // Running status: more data bytes are more notes of the same kind.
+        {{0x90, 60, 100, 64, 0, 0xF8, 67, 90}, {down60, {64, false}, {67, true}}},
+        {{0x8F, 60, 0, 62, 0}, {{60, false}, {62, false}}},
+        {{0x90, 60, 100, 64}, {down60}},  // the second note cut short
+        {{0xC0, 5, 60, 100}, {}},         // program changes, one data byte each
+        // System exclusive and system common messages end running status.
+        {{0x90, 60, 100, 0xF0, 1, 2, 0xF7, 64, 100}, {down60}},
+        {{0x90, 60, 100, 0xF1, 5, 64, 100}, {down60}},
+        {{0xF0, 0x90, 60, 100, 0xF7}, {down60}},  // a status byte ends the unfinished one
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(KeyboardNoteOf(c.message), c.note) << testing::PrintToString(c.message);
+        EXPECT_EQ(KeyboardNotesOf(c.message), c.notes) << testing::PrintToString(c.message);
     }
 }
 

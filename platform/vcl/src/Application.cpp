@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "Events.h"
 #include "vcl/Backend.h"
@@ -18,6 +20,12 @@ TApplication::~TApplication() {
     // The forms go while the backend that their peers and timers belong to still exists.
     DestroyComponents();
     if (Application == this) Application = nullptr;
+}
+
+std::string TApplication::ExeName() const {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.string();
 }
 
 void TApplication::Run() {

@@ -94,6 +94,21 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     });
 }
 
+// Pointer moves come by the hundred: without a handler they are not dispatched at all.
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (!OnMouseMove || !InputAllowed()) return;
+    Dispatch([&] {
+        if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    });
+}
+
+void TControl::MouseLeave() {
+    if (!OnMouseLeave || !InputAllowed()) return;
+    Dispatch([&] {
+        if (OnMouseLeave) OnMouseLeave(this);
+    });
+}
+
 void TControl::SetPeer(std::unique_ptr<ControlPeer> peer) {
     peer_ = std::move(peer);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "Events.h"
 #include "vcl/Backend.h"
@@ -70,7 +71,7 @@ TCanvas* TForm::Canvas() {
 }
 
 void TForm::Show() {
-    Visible = true;
+    if (!Visible.Set(true)) Changed(Change::Visible);
     if (!PeersCreated()) CreatePeers();
 }
 
@@ -85,6 +86,9 @@ TModalResult TForm::ShowModal() {
             form.Visible = false;
             Application->RemoveModal(&form);
             form.modal_ = false;
+            TForm* beneath = Application->ActiveModalForm();
+            if (beneath == nullptr) beneath = Application->MainForm();
+            if (beneath != nullptr) beneath->ReleaseKeys();
         }
     } endModal{*this};
     Show();
@@ -122,6 +126,30 @@ void TForm::CloseRequested() {
 
 void TForm::UserResized(int clientWidth, int clientHeight) {
     SetClientSize(clientWidth, clientHeight);
+}
+
+void TForm::KeyDown(TScanCode key, TShiftState shift) {
+    if (!IsShowing() || !FormTakesInput(this)) return;
+    if (!keysDown_.insert(key).second) return;
+    Dispatch([&] {
+        if (OnKeyDown) OnKeyDown(this, key, shift);
+    });
+}
+
+void TForm::KeyUp(TScanCode key) {
+    if (!FormTakesInput(this) || keysDown_.erase(key) == 0) return;
+    Dispatch([&] {
+        if (OnKeyUp) OnKeyUp(this, key, {});
+    });
+}
+
+void TForm::ReleaseKeys() {
+    const std::set<TScanCode> held = std::exchange(keysDown_, {});
+    for (TScanCode key : held) {
+        Dispatch([&] {
+            if (OnKeyUp) OnKeyUp(this, key, {});
+        });
+    }
 }
 
 }  // namespace vcl

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "LibraryLog.h"
 #include "PulseOutput.h"
 #include "ShortMessage.h"
+#include "SubsetLoader.h"
 
 namespace winmm {
 namespace {
@@ -15,6 +18,7 @@ constexpr double kSampleRate = 44100.0;
 // The program plays on this channel only; no other channel gets a preset, so no other
 // instrument's samples (the drum kit on channel 10 among them) are read into memory.
 constexpr int kProgramChannel = 0;
+constexpr int kFirstProgram = 0;
 // FluidSynth's own drivers (PipeWire, ALSA) render in periods of this many frames.
 constexpr int kPeriodFrames = 64;
 // The PulseAudio stream's first buffer, sound server and sink included; it grows after gaps and
@@ -44,6 +48,12 @@ void ApplySetting(fluid_settings_t* settings, const std::string& name, const std
         default:
             fluid_settings_setstr(settings, name.c_str(), value.c_str());
     }
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
 }
 
 std::string Lowered(std::string_view text) {
@@ -88,7 +98,7 @@ void FluidSynthEngine::Prepare() {
                     }
                     openable.set_value();
                     // Outside our lock, so that Open need not wait for it; Send does.
-                    if (synth) fluid_synth_program_change(synth, kProgramChannel, 0);
+                    if (synth) fluid_synth_program_change(synth, kProgramChannel, kFirstProgram);
                 }).share();
 }
 
@@ -99,6 +109,7 @@ MMRESULT FluidSynthEngine::Open() {
 }
 
 MMRESULT FluidSynthEngine::OpenLocked(bool withFirstInstrument) {
+    openFailure_.clear();
     if (!synth_) {
         if (const MMRESULT result = LoadSoundfont(withFirstInstrument); result != MMSYSERR_NOERROR)
             return result;
@@ -125,13 +136,18 @@ void FluidSynthEngine::DropPulseOutput() {
 MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
     LibraryLog& log = LibraryLog::Instance();
     if (config_.soundfont.empty()) {
-        log.Append("no soundfont found");
+        openFailure_ = "no soundfont at " + Joined(config_.soundfontsLookedFor);
+        log.Append(openFailure_);
         return MIDIERR_NODEVICE;
     }
     // Checked first: the fallback reader for other formats complains on the terminal about
     // files that are no RIFF file at all.
     if (!fluid_is_soundfont(config_.soundfont.c_str())) {
-        log.Append("not a soundfont: " + config_.soundfont);
+        std::error_code error;
+        openFailure_ = std::filesystem::exists(config_.soundfont, error)
+                           ? "not a soundfont: " + config_.soundfont
+                           : "no soundfont at " + config_.soundfont;
+        log.Append(openFailure_);
         return MIDIERR_NODEVICE;
     }
 
@@ -146,26 +162,49 @@ MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
 
     decltype(synth_) synth(new_fluid_synth(settings.get()));
     if (!synth) return MMSYSERR_NOMEM;
-    int soundfontId = FLUID_FAILED;
-    log.CaptureGLibMessages([&] {
-        soundfontId = fluid_synth_sfload(synth.get(), config_.soundfont.c_str(), 0);
-        // Its samples are read here rather than at the first note.
-        if (soundfontId != FLUID_FAILED && withFirstInstrument)
-            fluid_synth_program_change(synth.get(), kProgramChannel, 0);
-    });
-    if (soundfontId == FLUID_FAILED) return MIDIERR_NODEVICE;
-
+    if (fluid_sfloader_t* loader = NewSubsetLoader(settings.get()))
+        fluid_synth_add_sfloader(synth.get(), loader);
     settings_ = std::move(settings);
     synth_ = std::move(synth);
+    log.CaptureGLibMessages([&] {
+        LoadProgram(kFirstProgram);
+        // Its samples are read here rather than at the first note.
+        if (SoundfontLoaded() && withFirstInstrument)
+            fluid_synth_program_change(synth_.get(), kProgramChannel, kFirstProgram);
+    });
+    if (!SoundfontLoaded()) {
+        synth_.reset();
+        settings_.reset();
+        openFailure_ = "the soundfont could not be read: " + config_.soundfont;
+        return MIDIERR_NODEVICE;
+    }
     return MMSYSERR_NOERROR;
+}
+
+bool FluidSynthEngine::SoundfontLoaded() const {
+    return wholeSoundfontLoaded_ || programsLoaded_.any();
+}
+
+void FluidSynthEngine::LoadProgram(int program) {
+    if (wholeSoundfontLoaded_ || programsLoaded_.test(static_cast<std::size_t>(program))) return;
+    const std::string subset = SubsetName(config_.soundfont, program);
+    if (fluid_synth_sfload(synth_.get(), subset.c_str(), 0) != FLUID_FAILED) {
+        programsLoaded_.set(static_cast<std::size_t>(program));
+        return;
+    }
+    // A soundfont laid out otherwise, or one without this program: loaded whole, as it comes.
+    wholeSoundfontLoaded_ =
+        fluid_synth_sfload(synth_.get(), config_.soundfont.c_str(), 0) != FLUID_FAILED;
 }
 
 MMRESULT FluidSynthEngine::StartAudio() {
     LibraryLog& log = LibraryLog::Instance();
     const std::uint64_t attemptsStart = log.Mark();
     const std::vector<std::string> available = AudioDriversOfThisBuild(settings_.get());
+    std::vector<std::string> tried;
     for (const std::string& name : config_.audioDrivers) {
         if (std::ranges::find(available, name) == available.end()) continue;
+        tried.push_back(name);
         // FluidSynth's PulseAudio driver asks the server for one period of buffering and
         // drops out with small periods; our own stream sets its buffer itself.
         if (name == "pulseaudio") {
@@ -177,7 +216,16 @@ MMRESULT FluidSynthEngine::StartAudio() {
         if (driver_) return MMSYSERR_NOERROR;
     }
     log.Append("no audio output could be opened");
-    return AudioFailureResult(log.Since(attemptsStart));
+    const MMRESULT result = AudioFailureResult(log.Since(attemptsStart));
+    if (tried.empty())
+        openFailure_ = "FluidSynth has none of the audio drivers " + Joined(config_.audioDrivers);
+    else if (result == MMSYSERR_ALLOCATED)
+        openFailure_ =
+            "the audio device is in use by another program (tried " + Joined(tried) + ")";
+    else
+        openFailure_ = "no sound server answered and no ALSA device could be opened (tried " +
+                       Joined(tried) + ")";
+    return result;
 }
 
 bool FluidSynthEngine::StartPulseOutput() {
@@ -199,7 +247,11 @@ void FluidSynthEngine::Send(std::uint32_t message) {
     std::lock_guard lock(mutex_);
     // While the output is open the server may have gone and come back: a note finds out.
     if (open_ && IsNoteOn(message)) RecoverAudio();
-    if (synth_) PlayShortMessage(synth_.get(), message);
+    if (!synth_) return;
+    if (const int program = ProgramChangeProgram(message); program >= 0) {
+        LibraryLog::Instance().CaptureGLibMessages([&] { LoadProgram(program); });
+    }
+    PlayShortMessage(synth_.get(), message);
 }
 
 void FluidSynthEngine::Close() {
@@ -236,6 +288,11 @@ void FluidSynthEngine::Render(std::span<float> left, std::span<float> right) {
 
 std::string FluidSynthEngine::Diagnostics() const {
     return LibraryLog::Instance().Since(logStart_);
+}
+
+std::string FluidSynthEngine::OpenFailure() const {
+    std::lock_guard lock(mutex_);
+    return openFailure_;
 }
 
 }  // namespace winmm

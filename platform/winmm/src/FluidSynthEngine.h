@@ -3,6 +3,7 @@
 
 #include <fluidsynth.h>
 
+#include <bitset>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -19,7 +20,8 @@
 namespace winmm {
 
 struct EngineConfig {
-    std::string soundfont;  // empty: none was found
+    std::string soundfont;                         // empty: none was found
+    std::vector<std::string> soundfontsLookedFor;  // named when none was found
     // false: no audio driver; the sound is pulled with Render().
     bool audio = true;
     // Tried in this order; those this FluidSynth build lacks are skipped.
@@ -51,6 +53,8 @@ class FluidSynthEngine {
     void Render(std::span<float> left, std::span<float> right);
     // What FluidSynth and the audio libraries said since this engine was made.
     std::string Diagnostics() const;
+    // Why the last Open failed, in a few words.
+    std::string OpenFailure() const;
 
   private:
     template <auto destroy>
@@ -63,6 +67,8 @@ class FluidSynthEngine {
 
     MMRESULT OpenLocked(bool withFirstInstrument);
     MMRESULT LoadSoundfont(bool withFirstInstrument);
+    void LoadProgram(int program);
+    bool SoundfontLoaded() const;
     MMRESULT StartAudio();
     MMRESULT RecoverAudio();
     void DropPulseOutput();
@@ -77,6 +83,11 @@ class FluidSynthEngine {
     std::unique_ptr<PulseOutput> pulse_;  // in place of FluidSynth's PulseAudio driver
     std::uint64_t pulseLatencyUsec_;
     bool open_ = false;
+    // The soundfont is loaded one program at a time (its presets in every bank), as the
+    // program changes ask for them; all at once when it cannot be cut so.
+    std::bitset<128> programsLoaded_;
+    bool wholeSoundfontLoaded_ = false;
+    std::string openFailure_;
     std::shared_future<void> openable_;
     std::shared_future<void> prepared_;
 };

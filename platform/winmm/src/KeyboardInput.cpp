@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "KeyboardChoice.h"
 #include "MidiSystems.h"
 #include "SystemKeyboards.h"
 #include "winmm/MidiIn.h"
@@ -38,10 +39,7 @@ class PolledKeyboardInput : public KeyboardInput {
     }
 
   private:
-    bool Wanted(std::string_view portName) const {
-        if (IsOwnPort(portName) || IsSystemPort(portName)) return false;
-        return filter_.empty() || portName.find(filter_) != std::string_view::npos;
-    }
+    bool Wanted(std::string_view portName) const { return WantedKeyboard(filter_, portName); }
 
     // Waits one interval or until the system changed; false once the input is being destroyed.
     bool WaitForChange() {
@@ -100,12 +98,11 @@ std::unique_ptr<KeyboardInput> OpenKeyboardInput(KeyboardNoteHandler onNote) {
 }
 
 std::unique_ptr<KeyboardInput> OpenKeyboardInput(const char* setting, KeyboardNoteHandler onNote) {
-    const std::string_view choice = setting && *setting ? setting : "auto";
-    if (choice == "none") return nullptr;
+    std::optional<std::string> filter = KeyboardFilter(setting);
+    if (!filter) return nullptr;
     // Every client we open asks not to start a server; this also tells the libraries below.
     setenv("JACK_NO_START_SERVER", "1", 0);
-    return std::make_unique<PolledKeyboardInput>(choice == "auto" ? "" : std::string(choice),
-                                                 std::move(onNote));
+    return std::make_unique<PolledKeyboardInput>(std::move(*filter), std::move(onNote));
 }
 
 }  // namespace winmm

@@ -1,5 +1,7 @@
 // The MIDI mapper: one output device behind at most one live handle.
 #include <cstdlib>
+#include <iostream>
+#include <string>
 
 #include "winmm/MidiOut.h"
 #include "winmm/mmsystem.h"
@@ -9,17 +11,32 @@ namespace {
 
 struct MapperState {
     bool chosen = false;
+    std::string setting;  // VELUNKA_MIDI_OUT as it was when the device was chosen
     std::shared_ptr<MidiOutDevice> device;
     std::shared_ptr<MidiCallLog> log;
     HMIDIOUT liveHandle = 0;
     HMIDIOUT lastHandle = 0;
+    std::string failureReported;
 
     void ChooseOnce() {
         if (chosen) return;
-        DeviceChoice choice = ChooseDevice(std::getenv("VELUNKA_MIDI_OUT"));
+        const char* variable = std::getenv("VELUNKA_MIDI_OUT");
+        setting = variable ? variable : "";
+        DeviceChoice choice = ChooseDevice(variable);
         device = std::move(choice.device);
         log = std::move(choice.log);
         chosen = true;
+    }
+
+    // The program's message box says only that the output failed: the terminal gets why, once
+    // for each new reason.
+    void ReportOpenFailure(MMRESULT result) {
+        std::string why =
+            device ? device->OpenFailure() : "VELUNKA_MIDI_OUT=\"" + setting + "\" names no output";
+        if (why.empty()) why = "the device refused it with result " + std::to_string(result);
+        if (why == failureReported) return;
+        failureReported = why;
+        std::cerr << "velunka: MIDI output not opened: " << why << std::endl;
     }
 
     bool IsLive(HMIDIOUT handle) const { return handle != 0 && handle == liveHandle; }
@@ -36,11 +53,19 @@ MapperState& Mapper() {
 
 MMRESULT OpenLiveHandle(MapperState& mapper, HMIDIOUT* phmo, std::uint32_t deviceId) {
     if (!phmo) return MMSYSERR_INVALPARAM;
-    if ((deviceId != MIDI_MAPPER && deviceId != 0) || !mapper.device) return MMSYSERR_BADDEVICEID;
+    if (deviceId != MIDI_MAPPER && deviceId != 0) return MMSYSERR_BADDEVICEID;
+    if (!mapper.device) {
+        mapper.ReportOpenFailure(MMSYSERR_BADDEVICEID);
+        return MMSYSERR_BADDEVICEID;
+    }
     if (mapper.liveHandle == 0) {
         const MMRESULT result = mapper.device->Open();
-        if (result != MMSYSERR_NOERROR) return result;
+        if (result != MMSYSERR_NOERROR) {
+            mapper.ReportOpenFailure(result);
+            return result;
+        }
         mapper.liveHandle = ++mapper.lastHandle;
+        mapper.failureReported.clear();
     }
     *phmo = mapper.liveHandle;
     return MMSYSERR_NOERROR;
@@ -52,6 +77,7 @@ void InstallDevice(std::shared_ptr<MidiOutDevice> device, std::shared_ptr<MidiCa
     MapperState& mapper = Mapper();
     if (mapper.liveHandle != 0 && mapper.device) mapper.device->Close();
     mapper.liveHandle = 0;
+    mapper.failureReported.clear();
     mapper.chosen = device != nullptr;
     mapper.device = std::move(device);
     mapper.log = mapper.chosen ? std::move(log) : nullptr;

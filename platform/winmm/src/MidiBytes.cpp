@@ -5,6 +5,8 @@ namespace {
 
 constexpr unsigned char kNoteOff = 0x80;
 constexpr unsigned char kNoteOn = 0x90;
+constexpr unsigned char kSystem = 0xF0;
+constexpr unsigned char kRealTime = 0xF8;
 
 std::size_t MessageLength(unsigned char status) {
     if (status < 0x80) return 0;
@@ -55,10 +57,28 @@ std::vector<unsigned char> ShortMessageBytes(std::uint32_t message) {
     return {bytes, bytes + MessageLength(bytes[0])};
 }
 
-std::optional<KeyboardNote> KeyboardNoteOf(std::span<const unsigned char> message) {
-    const std::optional<Note> note = NoteOf(message);
-    if (!note) return std::nullopt;
-    return KeyboardNote{note->note, note->on};
+std::vector<KeyboardNote> KeyboardNotesOf(std::span<const unsigned char> message) {
+    std::vector<KeyboardNote> notes;
+    unsigned char status = 0;  // the running status; 0 while data bytes belong to no message
+    unsigned char data[2] = {};
+    std::size_t dataCount = 0;
+    for (const unsigned char byte : message) {
+        if (byte >= kRealTime) continue;
+        if (byte >= 0x80) {
+            status = byte < kSystem ? byte : 0;
+            dataCount = 0;
+            continue;
+        }
+        if (status == 0) continue;
+        data[dataCount++] = byte;
+        if (dataCount < MessageLength(status) - 1) continue;
+        dataCount = 0;
+        const unsigned char whole[3] = {status, data[0], data[1]};
+        if (const std::optional<Note> note = NoteOf(whole)) {
+            notes.push_back({note->note, note->on});
+        }
+    }
+    return notes;
 }
 
 void SoundingNotes::Sent(std::span<const unsigned char> message) {

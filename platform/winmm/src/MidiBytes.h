@@ -16,8 +16,12 @@ namespace winmm {
 // status says; none for a word with no status byte.
 std::vector<unsigned char> ShortMessageBytes(std::uint32_t message);
 
-// A note-on or note-off of a keyboard; nothing for any other message.
-std::optional<KeyboardNote> KeyboardNoteOf(std::span<const unsigned char> message);
+// The note-ons and note-offs in the bytes of one message from a keyboard, read as a MIDI
+// receiver reads its stream: real-time bytes may come anywhere, even between data bytes, and
+// are passed over; after a note's status byte, further pairs of data bytes are notes of the same
+// kind (running status) until another status byte; system exclusive and system common messages
+// end running status; a message cut short by a status byte or by the end is no note.
+std::vector<KeyboardNote> KeyboardNotesOf(std::span<const unsigned char> message);
 
 // The notes started and not yet ended in what was sent, by channel.
 class SoundingNotes {

@@ -12,8 +12,19 @@ PortDevice::~PortDevice() = default;
 
 MMRESULT PortDevice::Open() {
     if (port_) return MMSYSERR_ALLOCATED;
-    for (RtMidi::Api api : RunningMidiSystems()) {
+    const std::vector<RtMidi::Api> systems = RunningMidiSystems();
+    for (RtMidi::Api api : systems) {
         if ((port_ = OpenPortOn(api))) return MMSYSERR_NOERROR;
+    }
+    const std::string port = "MIDI port whose name contains \"" + nameContains_ + "\"";
+    if (systems.empty()) {
+        openFailure_ = "no ALSA sequencer and no JACK server to find a " + port + " on";
+    } else {
+        openFailure_ = "no " + port + " on ";
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            if (i > 0) openFailure_ += " and ";
+            openFailure_ += systems[i] == RtMidi::UNIX_JACK ? "JACK" : "the ALSA sequencer";
+        }
     }
     return MIDIERR_NODEVICE;
 }

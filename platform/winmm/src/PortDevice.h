@@ -21,6 +21,7 @@ class PortDevice : public MidiOutDevice {
     MMRESULT Open() override;
     void Send(std::uint32_t message) override;
     void Close() override;
+    std::string OpenFailure() const override { return openFailure_; }
 
   private:
     std::unique_ptr<RtMidiOut> OpenPortOn(RtMidi::Api api) const;
@@ -29,6 +30,7 @@ class PortDevice : public MidiOutDevice {
     std::string nameContains_;
     std::unique_ptr<RtMidiOut> port_;  // while open
     SoundingNotes sounding_;
+    std::string openFailure_;
 };
 
 }  // namespace winmm

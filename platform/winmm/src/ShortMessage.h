@@ -15,4 +15,9 @@ inline bool IsNoteOn(std::uint32_t message) {
     return (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) != 0;
 }
 
+// The program a program change asks for, on any channel; -1 for any other message.
+inline int ProgramChangeProgram(std::uint32_t message) {
+    return (message & 0xF0) == 0xC0 ? static_cast<int>((message >> 8) & 0x7F) : -1;
+}
+
 }  // namespace winmm

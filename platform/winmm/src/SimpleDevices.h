@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "winmm/MidiOut.h"
 
 namespace winmm {
@@ -15,13 +18,15 @@ class SilentDevice : public MidiOutDevice {
 // Refuses every open with one result, e.g. when the record file cannot be written.
 class UnavailableDevice : public MidiOutDevice {
   public:
-    explicit UnavailableDevice(MMRESULT result) : result_(result) {}
+    UnavailableDevice(MMRESULT result, std::string why) : result_(result), why_(std::move(why)) {}
     MMRESULT Open() override { return result_; }
     void Send(std::uint32_t) override {}
     void Close() override {}
+    std::string OpenFailure() const override { return why_; }
 
   private:
     MMRESULT result_;
+    std::string why_;
 };
 
 }  // namespace winmm

@@ -19,6 +19,11 @@ void SynthDevice::Send(std::uint32_t message) {
     engine_.Send(message);
 }
 
+std::string SynthDevice::OpenFailure() const {
+    const std::string why = engine_.OpenFailure();
+    return why.empty() ? why : "synthesizer: " + why;
+}
+
 void SynthDevice::Close() {
     engine_.Close();
     audioRelease_.Arm();

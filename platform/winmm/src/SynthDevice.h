@@ -23,6 +23,7 @@ class SynthDevice : public MidiOutDevice {
     MMRESULT Open() override;
     void Send(std::uint32_t message) override;
     void Close() override;
+    std::string OpenFailure() const override;
 
     FluidSynthEngine& Engine() { return engine_; }
 

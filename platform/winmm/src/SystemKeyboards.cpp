@@ -40,18 +40,18 @@ class SystemKeyboards::Connection {
     static void OnMessage(double, std::vector<unsigned char>* message, void* connection) {
         if (message == nullptr) return;
         auto& self = *static_cast<Connection*>(connection);
-        if (const std::optional<KeyboardNote> note = KeyboardNoteOf(*message)) {
-            if (note->down) {
-                self.held_.insert(note->note);
+        for (const KeyboardNote note : KeyboardNotesOf(*message)) {
+            if (note.down) {
+                self.held_.insert(note.note);
             } else {
-                self.held_.erase(note->note);
+                self.held_.erase(note.note);
             }
-            self.onNote_(*note);
+            self.onNote_(note);
         }
     }
 
     const KeyboardNoteHandler& onNote_;
-    std::set<std::uint8_t> held_;  // on the input's thread while it is open
+    std::set<std::uint8_t> held_;  // on the MIDI system's thread while the input is open
     std::unique_ptr<RtMidiIn> input_;
 };
 

@@ -51,6 +51,7 @@ enum class Change {
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 class TControl : public TComponent {
   public:
@@ -86,12 +87,17 @@ class TControl : public TComponent {
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
+    // The pointer moved over the control, or left it.
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnMouseLeave;
 
     // Input as the backends (and headless tests) deliver it; each runs through the
     // application's dispatcher and is ignored while the control takes no input.
     virtual void Click();
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TShiftState shift, int x, int y);
+    void MouseLeave();
 
     ControlPeer* Peer() const { return peer_.get(); }
     void SetPeer(std::unique_ptr<ControlPeer> peer);

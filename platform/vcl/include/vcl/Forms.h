@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ class Backend;
 
 enum class TPosition { poDesigned, poScreenCenter };
 using enum TPosition;
+
+// A key of the computer keyboard by its place, not by the letter it types: the X11 keycode
+// (an evdev code + 8), the same on every layout.
+using TScanCode = unsigned;
+using TKeyEvent = std::function<void(TObject* Sender, TScanCode Key, TShiftState Shift)>;
 
 class TForm : public TWinControl {
   public:
@@ -34,6 +40,7 @@ class TForm : public TWinControl {
     TMainMenu* Menu() const { return menu_; }
     TCanvas* Canvas();
 
+    // Shows the form without a modal loop; a form already shown comes to the front.
     void Show();
     // Runs a nested loop until ModalResult is set or the form is closed; hides the form again.
     TModalResult ShowModal();
@@ -45,6 +52,16 @@ class TForm : public TWinControl {
     void PressEscape();     // the Cancel button, if any takes input
     void CloseRequested();  // the close box: mrCancel when modal, else Close
     void UserResized(int clientWidth, int clientHeight);
+    // A key going down runs OnKeyDown once: the repeats of a key held down are ignored, and so
+    // is a key while the form takes no input. Its release runs OnKeyUp.
+    void KeyDown(TScanCode key, TShiftState shift);
+    void KeyUp(TScanCode key);
+    // Runs OnKeyUp for every key held, whose release the form may never see: the keyboard
+    // went to another window (a dialog, a message box).
+    void ReleaseKeys();
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
 
   private:
     int clientWidth_ = 0;
@@ -52,6 +69,7 @@ class TForm : public TWinControl {
     TMainMenu* menu_ = nullptr;
     std::unique_ptr<TCanvas> canvas_;
     bool modal_ = false;
+    std::set<TScanCode> keysDown_;
 };
 
 enum class TMessageKind { Information, Error };
@@ -64,6 +82,8 @@ class TApplication : public TComponent {
     void Initialize() {}
     std::string Title;
     std::string HelpFile;
+    // The full path of the running program's file; empty when the system does not tell it.
+    std::string ExeName() const;
 
     template <class T>
     void CreateForm(T*& reference) {

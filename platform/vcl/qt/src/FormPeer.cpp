@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Convert.h"
+#include "MouseInput.h"
 
 namespace vcl::qt {
 
@@ -32,18 +33,34 @@ class FormWindow : public QWidget {
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (peer_ != nullptr && peer_->KeyPressed(event->key())) return;
+        if (peer_ != nullptr && !event->isAutoRepeat()) peer_->KeyDown(*event);
         QWidget::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (peer_ != nullptr && !event->isAutoRepeat()) peer_->KeyUp(*event);
+        QWidget::keyReleaseEvent(event);
+    }
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (peer_ != nullptr && event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+            peer_->Deactivated();
+        }
     }
 
   private:
     FormPeer* peer_ = nullptr;
 };
 
+// The pointer is tracked over it (also with no button down) for the form's hover events.
 class ClientArea : public QWidget {
   public:
-    ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+    ClientArea(TForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setMouseTracking(true);
+    }
 
   protected:
+    void mouseMoveEvent(QMouseEvent* event) override { DeliverMouseMove(form_, *event); }
+    void leaveEvent(QEvent*) override { form_.MouseLeave(); }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), ToQColor(form_.EffectiveColor()));
@@ -89,7 +106,8 @@ FormPeer::FormPeer(TForm& form)
     : WidgetPeer(form, new FormWindow),
       form_(form),
       client_(new ClientArea(form, Widget())),
-      menu_(*Widget(), [this] { ResizeToClient(); }) {
+      menu_(*Widget(), [this] { ResizeToClient(); }),
+      repeats_([this](unsigned scanCode) { form_.KeyUp(scanCode); }) {
     static_cast<FormWindow*>(Widget())->SetPeer(this);
 }
 
@@ -209,6 +227,24 @@ bool FormPeer::KeyPressed(int key) {
         default:
             return false;
     }
+}
+
+void FormPeer::KeyDown(const QKeyEvent& event) {
+    if (!repeats_.Press(event.nativeScanCode(), event.timestamp())) return;
+    TShiftState shift;
+    if (event.modifiers() & Qt::ShiftModifier) shift.insert(ssShift);
+    if (event.modifiers() & Qt::AltModifier) shift.insert(ssAlt);
+    if (event.modifiers() & Qt::ControlModifier) shift.insert(ssCtrl);
+    form_.KeyDown(event.nativeScanCode(), shift);
+}
+
+void FormPeer::KeyUp(const QKeyEvent& event) {
+    repeats_.Release(event.nativeScanCode(), event.timestamp());
+}
+
+void FormPeer::Deactivated() {
+    repeats_.Flush();
+    form_.ReleaseKeys();
 }
 
 void FormPeer::ScheduleFocusChain() {

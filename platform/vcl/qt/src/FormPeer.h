@@ -2,9 +2,11 @@
 // controls stand, painted with the form's colour and its retained canvas.
 #pragma once
 
+#include <QKeyEvent>
 #include <QSize>
 #include <QWidget>
 
+#include "KeyRepeatFilter.h"
 #include "MenuBarMirror.h"
 #include "WidgetPeer.h"
 #include "vcl/Forms.h"
@@ -25,6 +27,10 @@ class FormPeer : public WidgetPeer {
     void WindowResized();
     void CloseRequested() { form_.CloseRequested(); }
     bool KeyPressed(int key);
+    // Every other key, by its place on the keyboard.
+    void KeyDown(const QKeyEvent& event);
+    void KeyUp(const QKeyEvent& event);
+    void Deactivated();
 
   protected:
     void Mirror(Change what) override;
@@ -41,6 +47,7 @@ class FormPeer : public WidgetPeer {
     TForm& form_;
     QWidget* client_;
     MenuBarMirror menu_;
+    KeyRepeatFilter repeats_;
     QSize requestedClient_;
     bool focusChainPending_ = false;
 };

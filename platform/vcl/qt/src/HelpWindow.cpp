@@ -8,7 +8,7 @@
 
 namespace vcl::qt {
 
-HelpWindow::HelpWindow(const std::string& title) : browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const std::string& title) : browser_(new HelpBrowser(this)) {
     setObjectName(kObjectName);
     setWindowTitle(ToQString(title));
     auto* layout = new QVBoxLayout(this);
@@ -19,7 +19,7 @@ HelpWindow::HelpWindow(const std::string& title) : browser_(new QTextBrowser(thi
 
 void HelpWindow::Show(const HelpDocument& document) {
     if (document.Readable()) {
-        browser_->setSearchPaths({QFileInfo(ToQString(document.File)).absolutePath()});
+        browser_->SetFolder(QFileInfo(ToQString(document.File)).absolutePath());
         browser_->setHtml(ToQString(document.Content));
     } else {
         browser_->setPlainText(ToQString(document.ErrorText()));

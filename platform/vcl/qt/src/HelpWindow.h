@@ -1,10 +1,10 @@
 // The program's own help window: shows a help file, which is HTML in UTF-8.
 #pragma once
 
-#include <QTextBrowser>
 #include <QWidget>
 #include <string>
 
+#include "HelpBrowser.h"
 #include "vcl/Help.h"
 
 namespace vcl::qt {
@@ -18,7 +18,7 @@ class HelpWindow : public QWidget {
     void Show(const HelpDocument& document);
 
   private:
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
 };
 
 }  // namespace vcl::qt

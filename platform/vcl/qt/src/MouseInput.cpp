@@ -51,4 +51,9 @@ void DeliverMouseRelease(TControl& control, const QMouseEvent& event, const QRec
     control.MouseUp(*button, ShiftOf(event), at.x(), at.y());
 }
 
+void DeliverMouseMove(TControl& control, const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    control.MouseMove(ShiftOf(event), at.x(), at.y());
+}
+
 }  // namespace vcl::qt

@@ -12,6 +12,7 @@ namespace vcl::qt {
 void DeliverMousePress(TControl& control, const QMouseEvent& event, bool doubleClick);
 // A left-button release inside the widget is also a click.
 void DeliverMouseRelease(TControl& control, const QMouseEvent& event, const QRect& inside);
+void DeliverMouseMove(TControl& control, const QMouseEvent& event);
 
 // A widget whose mouse presses and releases go to its control.
 template <class Base>

@@ -102,10 +102,15 @@ class QtBackend : public Backend {
 };
 
 // Every size the build rendered and compiled in; the window manager picks the one it shows.
+// The suffix is checked here rather than by a name filter, which would compile a regular
+// expression (and map PCRE's JIT) at every start.
 QIcon ProgramIcon() {
     QIcon icon;
-    QDirIterator files(":/velunka/icons", {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) icon.addFile(files.next());
+    QDirIterator files(":/velunka/icons", QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (file.endsWith(QLatin1String(".png"))) icon.addFile(file);
+    }
     return icon;
 }
 

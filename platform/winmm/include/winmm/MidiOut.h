@@ -22,6 +22,8 @@ class MidiOutDevice {
     virtual void Send(std::uint32_t message) = 0;
     // Silences what still sounds, inside the device.
     virtual void Close() = 0;
+    // After a failed Open: what it tried and what was missing, in a few words for the terminal.
+    virtual std::string OpenFailure() const { return {}; }
 };
 
 // Every call the program makes, as it made it (also those answered with an error).

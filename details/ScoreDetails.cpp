@@ -1,0 +1,87 @@
+#include "details/ScoreDetails.h"
+
+#include <algorithm>
+
+namespace velunka {
+
+namespace {
+
+bool Within(int value, int count) {
+    return value >= 0 && value < count;
+}
+
+}  // namespace
+
+void ScoreDetails::QuestionStarted() {
+    questionJudged_ = false;
+    questionMissed_ = false;
+}
+
+void ScoreDetails::NotePressed(int dueKey, int pressedKey, int place) {
+    if (!Within(dueKey, kKeyCount) || !Within(pressedKey, kKeyCount) ||
+        !Within(place, kPlaceCount + 1)) {
+        return;
+    }
+    const bool right = pressedKey == dueKey;
+    PressTally& note = notes_[static_cast<size_t>(dueKey)];
+    note.judged += 1;
+    note.right += right ? 1 : 0;
+    if (place > 0) {
+        PressTally& at = places_[static_cast<size_t>(place - 1)];
+        at.judged += 1;
+        at.right += right ? 1 : 0;
+    }
+    if (!right) confusions_[static_cast<size_t>(dueKey * kKeyCount + pressedKey)] += 1;
+    Changed();
+}
+
+void ScoreDetails::ChordPressed(int chordType, bool right, bool finishes) {
+    if (!Within(chordType, kChordTypeCount)) return;
+    ChordTally& chord = chords_[static_cast<size_t>(chordType)];
+    if (!questionJudged_) chord.asked += 1;
+    questionJudged_ = true;
+    if (!right) {
+        chord.wrongPresses += 1;
+        questionMissed_ = true;
+    } else if (finishes) {
+        chord.finished += 1;
+        if (!questionMissed_) chord.clean += 1;
+    }
+    Changed();
+}
+
+PressTally ScoreDetails::Note(int key) const {
+    return Within(key, kKeyCount) ? notes_[static_cast<size_t>(key)] : PressTally{};
+}
+
+PressTally ScoreDetails::Place(int place) const {
+    return Within(place - 1, kPlaceCount) ? places_[static_cast<size_t>(place - 1)] : PressTally{};
+}
+
+ChordTally ScoreDetails::Chord(int chordType) const {
+    return Within(chordType, kChordTypeCount) ? chords_[static_cast<size_t>(chordType)]
+                                              : ChordTally{};
+}
+
+std::vector<Confusion> ScoreDetails::MostConfused(std::size_t count) const {
+    std::vector<Confusion> pairs;
+    for (int due = 0; due < kKeyCount; ++due) {
+        const PressTally& note = notes_[static_cast<size_t>(due)];
+        if (note.right == note.judged) continue;
+        for (int pressed = 0; pressed < kKeyCount; ++pressed) {
+            const std::uint32_t times = confusions_[static_cast<size_t>(due * kKeyCount + pressed)];
+            if (times > 0) pairs.push_back({due, pressed, times});
+        }
+    }
+    // Listed by note due, then key pressed: a stable sort by count keeps that order among equals.
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Confusion& a, const Confusion& b) { return a.count > b.count; });
+    if (pairs.size() > count) pairs.resize(count);
+    return pairs;
+}
+
+void ScoreDetails::Changed() {
+    if (OnChange) OnChange();
+}
+
+}  // namespace velunka

@@ -1,0 +1,158 @@
+#include "details/ScoreDetailsDesign.h"
+
+#include <string>
+
+namespace velunka {
+
+using namespace vcl;
+using enum ComponentKind;
+
+namespace {
+
+constexpr int kFirstRowTop = 238;
+constexpr int kRowHeight = 16;
+
+// In the order of kChordTypes.
+constexpr std::array<const char*, kChordRows> kChordNames{
+    "メジャー",           "マイナー",         "セブンス",
+    "マイナーセブンス",   "メジャーセブンス", "ディミニッシュセブンス",
+    "マイナーセブンス♭5", "オーギュメント",   "サスフォー",
+    "セブンスサスフォー", "シックス",         "サスツー",
+    "マイナーシックス",
+};
+
+int RowTop(int n) {
+    return kFirstRowTop + (n - 1) * kRowHeight;
+}
+
+// clang-format off
+
+ComponentDesign Heading(const std::string& name, Bounds bounds, const char* caption) {
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption, .color = clAqua,
+            .font = Gothic(15, clMaroon, {fsUnderline})};
+}
+
+ComponentDesign ColumnHeading(const std::string& name, Bounds bounds, const char* caption) {
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
+            .font = Gothic(12, clYellow)};
+}
+
+ComponentDesign RowText(const std::string& name, Bounds bounds, const std::string& caption) {
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
+            .font = Gothic(12, clWhite), .autoSize = false};
+}
+
+ComponentDesign RowFigure(const std::string& name, Bounds bounds, const char* caption) {
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
+            .font = Gothic(12, clWhite), .alignment = taRightJustify, .autoSize = false};
+}
+
+// A share stands on its colour, centred: a right-aligned "%" would touch the edge.
+ComponentDesign RowShare(const std::string& name, Bounds bounds) {
+    return {.kind = Label, .name = name, .bounds = bounds, .caption = "－", .color = clSilver,
+            .font = Gothic(12, clBlack), .alignment = taCenter, .autoSize = false};
+}
+
+std::vector<ComponentDesign> KeyboardPart() {
+    return {
+        Heading("LabelKeyboardHeading", {20, 8, 105, 15}, "音ごとの正解率"),
+        {.kind = Label, .name = "LabelKey", .bounds = {40, 150, 560, 15},
+         .caption = kKeyLineHint,
+         .font = Gothic(15, clWhite), .autoSize = false},
+        {.kind = Label, .name = "LabelLegend", .bounds = {40, 172, 560, 12},
+         .caption = "緑：いつも正解　黄：半分正解　赤：ほとんど不正解　灰色：まだ出題なし",
+         .font = Gothic(12, clSilver), .autoSize = false},
+    };
+}
+
+std::vector<ComponentDesign> ConfusedPart() {
+    std::vector<ComponentDesign> part{
+        Heading("LabelConfusedHeading", {20, 196, 105, 15}, "よく間違える音"),
+        ColumnHeading("LabelConfusedPair", {20, 220, 66, 12}, "出題 → 答え"),
+        ColumnHeading("LabelConfusedTimes", {155, 220, 24, 12}, "回数"),
+    };
+    for (int n = 1; n <= kConfusedRows; ++n) {
+        part.push_back(RowText(RowName("LabelConfused", n), {20, RowTop(n), 120, 12}, ""));
+        part.push_back(RowFigure(RowName("LabelConfusedCount", n), {140, RowTop(n), 40, 12}, ""));
+    }
+    return part;
+}
+
+// A heading over rows of a text, a count and a share: "LabelChordName3", "LabelChordCount3",
+// "LabelChordShare3" for the prefix "LabelChord".
+struct CountAndShareTable {
+    const char* prefix;
+    int left;
+    const char* heading;
+    int headingWidth;
+    const char* textHeading;
+    const char* countHeading;
+    int textWidth;
+    std::vector<std::string> texts;
+};
+
+std::vector<ComponentDesign> TablePart(const CountAndShareTable& t) {
+    const std::string prefix = t.prefix;
+    const int countLeft = t.left + t.textWidth;
+    const int shareLeft = countLeft + 50;
+    std::vector<ComponentDesign> part{
+        Heading(prefix + "Heading", {t.left, 196, t.headingWidth, 15}, t.heading),
+        ColumnHeading(prefix + "NameHeading", {t.left, 220, 24, 12}, t.textHeading),
+        ColumnHeading(prefix + "CountHeading", {countLeft + 21, 220, 24, 12}, t.countHeading),
+        ColumnHeading(prefix + "ShareHeading", {shareLeft + 4, 220, 36, 12}, "正解率"),
+    };
+    for (int n = 1; n <= static_cast<int>(t.texts.size()); ++n) {
+        part.push_back(RowText(RowName(prefix + "Name", n),
+                               {t.left, RowTop(n), t.textWidth, 12},
+                               t.texts[static_cast<size_t>(n - 1)]));
+        part.push_back(
+            RowFigure(RowName(prefix + "Count", n), {countLeft, RowTop(n), 45, 12}, "0回"));
+        part.push_back(RowShare(RowName(prefix + "Share", n), {shareLeft, RowTop(n), 40, 12}));
+    }
+    return part;
+}
+
+std::vector<std::string> PlaceNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= kPlaceRows; ++n) names.push_back(std::to_string(n) + "音目");
+    return names;
+}
+
+std::vector<ComponentDesign> ChordPart() {
+    return TablePart({.prefix = "LabelChord", .left = 210, .heading = "和音の種類",
+                      .headingWidth = 75, .textHeading = "種類", .countHeading = "出題",
+                      .textWidth = 160, .texts = {kChordNames.begin(), kChordNames.end()}});
+}
+
+std::vector<ComponentDesign> PlacePart() {
+    return TablePart({.prefix = "LabelPlace", .left = 480, .heading = "連続音の位置",
+                      .headingWidth = 90, .textHeading = "位置", .countHeading = "回数",
+                      .textWidth = 40, .texts = PlaceNames()});
+}
+
+// clang-format on
+
+}  // namespace
+
+std::string RowName(const std::string& column, int n) {
+    return column + std::to_string(n);
+}
+
+// Beside the main window, which ends at 969 on the screen.
+FormDesign ScoreDetailsDesign() {
+    FormDesign design{
+        .name = "FormScoreDetails",
+        .caption = "成績の詳細",
+        .bounds = {975, 105, 648, 479},
+        .clientWidth = 640,
+        .clientHeight = 452,
+        .color = clNavy,
+        .font = Gothic(12),
+    };
+    for (const auto& part : {KeyboardPart(), ConfusedPart(), ChordPart(), PlacePart()}) {
+        design.components.insert(design.components.end(), part.begin(), part.end());
+    }
+    return design;
+}
+
+}  // namespace velunka

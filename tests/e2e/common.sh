@@ -16,6 +16,15 @@ e2e_require_program() {
   [[ -x $1 ]] || e2e_fail "not executable: $1"
 }
 
+# The session of the MIDI keyboard tests: a display and a private JACK server. Skips on a machine
+# with an ALSA sequencer, which Velunka would rightly prefer.
+e2e_begin_jack_session() {
+  [[ -e /dev/snd/seq ]] && { echo "SKIP: this machine has an ALSA sequencer, which Velunka prefers"; exit 77; }
+  session_begin
+  session_start_display || e2e_fail "no display"
+  session_start_jack || e2e_fail "no JACK server"
+}
+
 # Keeps what the session wrote (program output, server logs) next to the screenshots.
 e2e_keep_logs() {
   [[ -n $SESSION_DIR && -d $SESSION_DIR ]] || return 0

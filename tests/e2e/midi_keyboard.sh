@@ -9,11 +9,7 @@ program=${1:-}
 keys=${2:-}
 e2e_require_program "$program" velunka
 e2e_require_program "$keys" velunka-midi-keys
-[[ -e /dev/snd/seq ]] && { echo "SKIP: this machine has an ALSA sequencer, which Velunka prefers"; exit 77; }
-
-session_begin
-session_start_display || e2e_fail "no display"
-session_start_jack || e2e_fail "no JACK server"
+e2e_begin_jack_session
 
 midi_log=$SESSION_DIR/midi.log
 e2e_start_velunka "$program" "record:$midi_log"

@@ -39,33 +39,65 @@ inline bool WaitUntil(const std::function<bool()>& done,
     return true;
 }
 
-// Clients of this process reach the server through JACK_DEFAULT_SERVER, set while it runs.
+// Starts a program found on PATH with its output going nowhere; 0 when it cannot.
+inline pid_t SpawnQuiet(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Sends `signal` to the process and waits until it ended.
+inline void EndProcess(pid_t pid, int signal) {
+    if (pid == 0) return;
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// Clients of this process reach the server through JACK_DEFAULT_SERVER, set while it exists.
 class JackServer {
   public:
-    JackServer() : name_("velunka-test-" + std::to_string(getpid())) {
+    JackServer() {
         setenv("JACK_NO_START_SERVER", "1", 1);
-        setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-        std::vector<std::string> args = {"jackd", "--no-realtime", "-n", name_, "-d", "dummy",
-                                         "-r",    "44100",         "-p", "256"};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&pid_, "jackd", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        running_ = pid_ != 0 && WaitUntil([] { return Answers(); });
+        setenv("JACK_DEFAULT_SERVER", Name().c_str(), 1);
+        Start();
     }
 
     ~JackServer() {
-        if (pid_ != 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
+        // A killed server's place in JACK's machine-wide table of servers (eight) stays taken
+        // until a server of its name starts again, which then ends cleanly.
+        if (killed_ && !running_) Start();
+        Stop(SIGTERM);
         unsetenv("JACK_DEFAULT_SERVER");
+    }
+
+    // The name the server runs under: set it in JACK_DEFAULT_SERVER before the server exists to
+    // have clients look for it before it starts.
+    static std::string Name() { return "velunka-test-" + std::to_string(getpid()); }
+
+    // Starts the server (again), and waits until it answers.
+    bool Start() {
+        pid_ = SpawnQuiet(
+            {"jackd", "--no-realtime", "-n", Name(), "-d", "dummy", "-r", "44100", "-p", "256"});
+        running_ = pid_ != 0 && WaitUntil([] { return Answers(); });
+        return running_;
+    }
+
+    // Ends the server with `signal` (SIGTERM: it tells its clients; SIGKILL: it dies).
+    void Stop(int signal) {
+        if (pid_ == 0) return;
+        killed_ = signal == SIGKILL;
+        EndProcess(pid_, signal);
+        pid_ = 0;
+        running_ = false;
     }
 
     JackServer(const JackServer&) = delete;
@@ -100,16 +132,18 @@ class JackServer {
         return jack_client_open("velunka-test-probe", JackNoStartServer, &status);
     }
 
+    // Asked from another process: a client of this process opened after the server ended would
+    // make libjack free every other client of the process still open, the input's among them.
     static bool Answers() {
-        jack_client_t* client = OpenClient();
-        if (client == nullptr) return false;
-        jack_client_close(client);
-        return true;
+        const pid_t lister = SpawnQuiet({"jack_lsp"});
+        int status = 0;
+        return lister != 0 && waitpid(lister, &status, 0) == lister && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
     }
 
-    std::string name_;
     pid_t pid_ = 0;
     bool running_ = false;
+    bool killed_ = false;
 };
 
 // What arrives on other threads (a test client's messages, the notes handed on), in order.

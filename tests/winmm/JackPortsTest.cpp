@@ -1,6 +1,7 @@
 // Keyboards and an external synthesizer on a private JACK server (dummy driver): what the
 // keyboard input connects and hands on, and what the port device sends.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,11 +91,81 @@ TEST_F(JackPorts, AKeyboardThatAppearsLaterOrComesBackIsConnected) {
             ASSERT_TRUE(WaitConnected(*input, "late-keys:out"));
             EXPECT_TRUE(JackServer::Connected("late-keys:out", "Velunka"));
             keyboard.Play({0x90, static_cast<unsigned char>(60 + plugged), 100});
-            ASSERT_TRUE(notes.WaitForCount(plugged));
-        }
+            ASSERT_TRUE(notes.WaitForCount(2 * plugged - 1));
+        }  // unplugged with the key down
         ASSERT_TRUE(WaitUntil([&] { return !IsConnected(*input, "late-keys:out"); }));
     }
-    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{{61, true}, {62, true}}));
+    // A key held when its keyboard went comes up: its note-off will never come.
+    EXPECT_EQ(notes.Items(),
+              (std::vector<KeyboardNote>{{61, true}, {61, false}, {62, true}, {62, false}}));
+}
+
+TEST_F(JackPorts, AKeyboardReplugFasterThanThePortListIsLookedAtIsConnectedAgain) {
+    auto keyboard = std::make_unique<TestKeyboard>("test-keys", "out");
+    const std::unique_ptr<KeyboardInput> input = OpenKeyboardInput("auto", Into(notes));
+    ASSERT_TRUE(WaitConnected(*input, "test-keys:out"));
+    keyboard->Play({0x90, 60, 100});
+    ASSERT_TRUE(notes.WaitForCount(1));
+
+    // A new port under the old name at once: the name never leaves the port list.
+    keyboard.reset();
+    keyboard = std::make_unique<TestKeyboard>("test-keys", "out");
+    ASSERT_TRUE(WaitUntil([] { return JackServer::Connected("test-keys:out", "Velunka"); }));
+    keyboard->Play({0x90, 61, 100});
+    ASSERT_TRUE(notes.WaitForCount(3));
+    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{{60, true}, {60, false}, {61, true}}));
+}
+
+TEST_F(JackPorts, AServerStartedAfterTheInputOpenedIsUsed) {
+    server->Stop(SIGTERM);
+    const std::unique_ptr<KeyboardInput> input = OpenKeyboardInput("auto", Into(notes));
+    // The input finds no system before the server answers, which takes a while.
+    ASSERT_TRUE(server->Start());
+    TestKeyboard keyboard("test-keys", "out");
+    ASSERT_TRUE(WaitConnected(*input, "test-keys:out"));
+    keyboard.Play({0x90, 60, 100});
+    ASSERT_TRUE(notes.WaitForCount(1));
+    EXPECT_EQ(notes.Items(), (std::vector<KeyboardNote>{{60, true}}));
+}
+
+// A keyboard client in a process of its own, as a real one is (velunka-midi-keys): once
+// connected to us it plays each note, held for 100 ms.
+class KeyboardProcess {
+  public:
+    explicit KeyboardProcess(const std::vector<int>& notes) {
+        std::vector<std::string> args = {VELUNKA_MIDI_KEYS, "test-keys", "Velunka", "100"};
+        for (int note : notes) args.push_back(std::to_string(note));
+        pid_ = jack_test::SpawnQuiet(args);
+    }
+    ~KeyboardProcess() { jack_test::EndProcess(pid_, SIGKILL); }
+
+  private:
+    pid_t pid_ = 0;
+};
+
+bool Played(const NoteList& notes, int note) {
+    return WaitUntil([&] {
+        return std::ranges::count(notes.Items(), KeyboardNote{std::uint8_t(note), true}) > 0;
+    });
+}
+
+TEST_F(JackPorts, AServerThatStopsOrDiesUnderAPlayingKeyboardIsUsedAgainOnceItIsBack) {
+    const std::unique_ptr<KeyboardInput> input = OpenKeyboardInput("test-keys", Into(notes));
+    int note = 60;
+    for (int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        {
+            const KeyboardProcess keyboard(std::vector<int>(100, note));
+            ASSERT_TRUE(Played(notes, note));
+            server->Stop(signal);
+        }  // the keyboard's client died with the server
+        ASSERT_TRUE(WaitUntil([&] { return input->ConnectedPorts().empty(); }));
+        EXPECT_EQ(notes.Items().back(), (KeyboardNote{std::uint8_t(note), false}))
+            << "a key held when the server went stays down";
+        ASSERT_TRUE(server->Start());
+        const KeyboardProcess keyboard({++note});
+        ASSERT_TRUE(Played(notes, note));
+    }
 }
 
 TEST_F(JackPorts, OnlyTheChosenKeyboardsAreConnectedAndNeverOurOwnOutput) {

@@ -1,17 +1,17 @@
-// Keyboards are found by looking at the port list every so often on the input's own thread;
-// each connected keyboard has its own RtMidi input (its own client and port).
+// The input's own thread follows the MIDI system: it looks at the port list every so often and
+// at once when the system's watch tells of a change; a system that ended is let go of and looked
+// for again, as one that was not running yet.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <map>
 #include <mutex>
 #include <string_view>
 #include <thread>
 
 #include "KeyboardChoice.h"
-#include "MidiBytes.h"
 #include "MidiSystems.h"
+#include "SystemKeyboards.h"
 #include "winmm/MidiIn.h"
 
 namespace winmm {
@@ -41,60 +41,44 @@ class PolledKeyboardInput : public KeyboardInput {
   private:
     bool Wanted(std::string_view portName) const { return WantedKeyboard(filter_, portName); }
 
-    // Waits one interval; false once the input is being destroyed.
-    bool WaitInterval() {
+    // Waits one interval or until the system changed; false once the input is being destroyed.
+    bool WaitForChange() {
         std::unique_lock lock(mutex_);
-        return !wake_.wait_for(lock, kPortListInterval, [this] { return stopping_; });
+        wake_.wait_for(lock, kPortListInterval, [this] { return stopping_ || changed_; });
+        changed_ = false;
+        return !stopping_;
+    }
+
+    void OnSystemChanged() {
+        {
+            std::lock_guard lock(mutex_);
+            changed_ = true;
+        }
+        wake_.notify_all();
     }
 
     void Run() {
-        // Keyboards on one system only: a bridge would show the same one on both.
-        const std::vector<RtMidi::Api> systems = RunningMidiSystems();
-        if (systems.empty()) return;
-        const RtMidi::Api api = systems.front();
-        std::unique_ptr<RtMidiIn> portList = MakeMidiIn(api);
-        if (!portList) return;
         // Owned by this thread alone; destroyed (so disconnected) before the thread ends.
-        std::map<std::string, std::unique_ptr<RtMidiIn>> connected;
+        std::unique_ptr<SystemKeyboards> keyboards;
         do {
-            const std::vector<std::string> names = PortNames(*portList);
-            std::erase_if(connected, [&](const auto& entry) {
-                return std::ranges::find(names, entry.first) == names.end();
-            });
-            for (const std::string& name : names) {
-                if (!Wanted(name) || connected.contains(name)) continue;
-                if (auto input = Connect(api, name)) connected.emplace(name, std::move(input));
+            // Keyboards on one system only: a bridge would show the same one on both.
+            if (keyboards && keyboards->Ended()) {
+                keyboards->LetGoOfAll();
+                keyboards.reset();
             }
-            Publish(connected);
-        } while (WaitInterval());
+            if (!keyboards) {
+                keyboards =
+                    SystemKeyboards::OnFirstRunningSystem([this] { OnSystemChanged(); }, onNote_);
+            }
+            if (keyboards)
+                keyboards->Follow([this](std::string_view name) { return Wanted(name); });
+            Publish(keyboards ? keyboards->ConnectedPorts() : std::vector<std::string>{});
+        } while (WaitForChange());
     }
 
-    std::unique_ptr<RtMidiIn> Connect(RtMidi::Api api, const std::string& name) {
-        std::unique_ptr<RtMidiIn> input = MakeMidiIn(api);
-        if (!input) return nullptr;
-        // Looked up again just before opening: the list may have changed since.
-        const std::vector<std::string> names = PortNames(*input);
-        const auto found = std::ranges::find(names, name);
-        if (found == names.end()) return nullptr;
-        input->ignoreTypes(true, true, true);
-        input->setCallback(&PolledKeyboardInput::OnMessage, this);
-        input->openPort(static_cast<unsigned int>(found - names.begin()), "keyboard");
-        if (!input->isPortOpen()) return nullptr;
-        return input;
-    }
-
-    void Publish(const std::map<std::string, std::unique_ptr<RtMidiIn>>& connected) {
-        std::vector<std::string> names;
-        for (const auto& entry : connected) names.push_back(entry.first);
+    void Publish(std::vector<std::string> names) {
         std::lock_guard lock(mutex_);
         connectedNames_ = std::move(names);
-    }
-
-    static void OnMessage(double, std::vector<unsigned char>* message, void* input) {
-        if (message == nullptr) return;
-        for (const KeyboardNote note : KeyboardNotesOf(*message)) {
-            static_cast<PolledKeyboardInput*>(input)->onNote_(note);
-        }
     }
 
     const std::string filter_;
@@ -102,6 +86,7 @@ class PolledKeyboardInput : public KeyboardInput {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    bool changed_ = false;
     std::vector<std::string> connectedNames_;
     std::thread worker_;  // last: starts once everything it uses exists
 };

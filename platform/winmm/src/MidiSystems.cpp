@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "JackWatch.h"
 #include "LibraryLog.h"
 
 namespace winmm {
@@ -13,16 +14,6 @@ namespace {
 
 void OnJackMessage(const char* message) {
     LibraryLog::Instance().Append(std::string("jack: ") + (message ? message : ""));
-}
-
-// Library messages go to the log from here on; the first call also installs the ALSA hook.
-void QuietMidiLibraries() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        LibraryLog::Instance();
-        jack_set_error_function(OnJackMessage);
-        jack_set_info_function(OnJackMessage);
-    });
 }
 
 bool AlsaSequencerRunning() {
@@ -40,14 +31,31 @@ bool JackServerRunning() {
     return true;
 }
 
+// The sequencer never ends, and a port name there carries its client:port address.
+class AlsaWatch : public SystemWatch {
+  public:
+    bool Ended() const override { return false; }
+    std::optional<std::uint64_t> Registration(const std::string&) const override { return 0; }
+};
+
+std::unique_ptr<SystemWatch> WatchAlsaSequencer(SystemChanged) {
+    if (!AlsaSequencerRunning()) return nullptr;
+    return std::make_unique<AlsaWatch>();
+}
+
+std::unique_ptr<SystemWatch> WatchJackServer(SystemChanged onChange) {
+    return JackWatch::Open(std::move(onChange));
+}
+
 struct MidiSystem {
     RtMidi::Api api;
     bool (*running)();
+    std::unique_ptr<SystemWatch> (*watch)(SystemChanged onChange);
 };
 
 constexpr MidiSystem kMidiSystems[] = {
-    {RtMidi::LINUX_ALSA, AlsaSequencerRunning},
-    {RtMidi::UNIX_JACK, JackServerRunning},
+    {RtMidi::LINUX_ALSA, AlsaSequencerRunning, WatchAlsaSequencer},
+    {RtMidi::UNIX_JACK, JackServerRunning, WatchJackServer},
 };
 
 void OnRtMidiError(RtMidiError::Type, const std::string& text, void*) {
@@ -74,6 +82,15 @@ std::string_view ClientOf(std::string_view portName) {
 
 }  // namespace
 
+void QuietMidiLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        LibraryLog::Instance();
+        jack_set_error_function(OnJackMessage);
+        jack_set_info_function(OnJackMessage);
+    });
+}
+
 std::vector<RtMidi::Api> RunningMidiSystems() {
     QuietMidiLibraries();
     std::vector<RtMidi::Api> running;
@@ -81,6 +98,16 @@ std::vector<RtMidi::Api> RunningMidiSystems() {
         if (system.running()) running.push_back(system.api);
     }
     return running;
+}
+
+WatchedSystem WatchFirstRunningSystem(SystemChanged onChange) {
+    QuietMidiLibraries();
+    for (const MidiSystem& system : kMidiSystems) {
+        if (std::unique_ptr<SystemWatch> watch = system.watch(onChange)) {
+            return {system.api, std::move(watch)};
+        }
+    }
+    return {};
 }
 
 std::unique_ptr<RtMidiIn> MakeMidiIn(RtMidi::Api api) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "SystemWatch.h"
+
 namespace winmm {
 
 // Our client name on every MIDI system; JACK makes a second client of the name "Velunka-01".
@@ -17,6 +19,17 @@ inline constexpr const char* kMidiClientName = "Velunka";
 // The MIDI systems that are running, in order of preference (the ALSA sequencer, then a JACK
 // server), found without starting a server and without a word on the terminal.
 std::vector<RtMidi::Api> RunningMidiSystems();
+
+// Library messages go to the library log from here on; the first call also installs the ALSA hook.
+void QuietMidiLibraries();
+
+struct WatchedSystem {
+    RtMidi::Api api = RtMidi::UNSPECIFIED;
+    std::unique_ptr<SystemWatch> watch;  // none: no system runs
+};
+
+// The first running MIDI system in the same order, with a watch on it.
+WatchedSystem WatchFirstRunningSystem(SystemChanged onChange);
 
 // RtMidi's objects with their warnings and errors going to the library log; nullptr when the
 // system cannot make a client.

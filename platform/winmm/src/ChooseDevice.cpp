@@ -18,6 +18,8 @@ std::shared_ptr<SynthDevice> ProcessSynth() {
         SynthConfig config;
         config.engine.soundfont =
             FindSoundfont(std::getenv("VELUNKA_SOUNDFONT"), kSystemSoundfontFolder);
+        if (const char* latencyLog = std::getenv("VELUNKA_LATENCY_LOG"))
+            config.engine.latencyLog = latencyLog;
         return std::make_shared<SynthDevice>(std::move(config));
     }();
     return synth;

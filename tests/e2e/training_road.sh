@@ -7,7 +7,6 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 program=${1:-}
 e2e_require_program "$program" velunka
-here=$(dirname "$0")
 
 session_begin
 session_start_display || e2e_fail "no display"
@@ -24,33 +23,16 @@ main=$E2E_MAIN
 record_while() {
   local file=$1 secs=$2
   shift 2
-  parec -d nullsink.monitor --file-format=wav --format=s16le --rate=44100 --channels=1 "$file" \
-    2>>"$SESSION_DIR/parec.err" &
-  local recorder=$!
-  session_track "$recorder"
+  e2e_start_recording "$file"
   sleep 0.3
   "$@"
   sleep "$secs"
-  kill -TERM "$recorder"
-  session_wait_exit "$recorder" 10
-}
-
-# The pitch recorded in FILE is that of MIDI NOTE: within half a semitone, since yinfft reads a
-# piano's stretched partials up to about 35 cents sharp.
-check_pitch() {
-  local file=$1 note=$2 what=$3
-  cp "$file" "$E2E_OUTPUT/"
-  aubiopitch -i "$file" -p yinfft >"$file.pitch" 2>>"$SESSION_DIR/aubiopitch.err" || e2e_fail "aubiopitch failed"
-  local hz verdict
-  hz=$(awk -v n="$note" 'BEGIN { printf "%.3f", 440 * 2 ^ ((n - 69) / 12) }')
-  verdict=$(/usr/bin/python3 "$here/median_pitch.py" "$file" "$file.pitch" "$hz" 50) ||
-    e2e_fail "$what: note $note, $verdict"
-  echo "$what: note $note, $verdict"
+  e2e_stop_recording
 }
 
 record_while "$SESSION_DIR/question.wav" 2.3 e2e_click 255 190 75 25  # Start
 note=$(e2e_last_note_on "$midi_log") || e2e_fail "no question note in the MIDI log"
-check_pitch "$SESSION_DIR/question.wav" "$note" "question"
+e2e_check_pitch "$SESSION_DIR/question.wav" "$note" "question"
 e2e_shot answer-awaited
 score_before=$(e2e_crop_hash 15 340 366 116)
 
@@ -65,7 +47,7 @@ click_wrong_key() {
 record_while "$SESSION_DIR/replay.wav" 2.0 click_wrong_key
 note_ons=$(awk '$2 == "msg" && $4 == "90" && $6 != "00"' "$midi_log" | wc -l)
 ((note_ons == 2)) || e2e_fail "the question was not played again after NG ($note_ons note-ons)"
-check_pitch "$SESSION_DIR/replay.wav" "$note" "replay after NG"
+e2e_check_pitch "$SESSION_DIR/replay.wav" "$note" "replay after NG"
 
 e2e_click_key "$key"
 sleep 0.5

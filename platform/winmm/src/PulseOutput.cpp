@@ -171,18 +171,20 @@ void PulseOutput::RenderAndWrite(std::size_t bytes) {
 PulseOutput::Latency PulseOutput::Sound() {
     pa_threaded_mainloop_lock(mainloop_);
     Latency latency{watermark_ ? watermark_->Latency() : kWatermark.first, std::nullopt};
-    if (stream_ && !sounding_) {
+    const bool fromSilence = stream_ && !sounding_;
+    if (fromSilence) {
         sounding_ = true;
         soundingSince_ = lastWrite_ = Clock::now();
         longestAway_ = {};
         RenderAndWrite(pa_stream_writable_size(stream_));
-        // Below the prebuffering mark (a stream that ran dry waits for it) it plays all the same.
-        Forget(pa_stream_trigger(stream_, nullptr, nullptr));
     }
     pa_usec_t usec = 0;
     int negative = 0;
     if (stream_ && pa_stream_get_latency(stream_, &usec, &negative) == 0)
         latency.got = std::chrono::microseconds(negative ? 0 : usec);
+    // Below the prebuffering mark (a stream that ran dry waits for it) it plays all the same.
+    // After this the server's timing reports are stale until the next one.
+    if (fromSilence) Forget(pa_stream_trigger(stream_, nullptr, nullptr));
     pa_threaded_mainloop_unlock(mainloop_);
     return latency;
 }

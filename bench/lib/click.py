@@ -32,6 +32,7 @@ IDLE_SECONDS = 5.0
 PITCH_TOLERANCE_CENTS = 50
 # A gap comes when the buffer has run dry: up to this long after the stall that caused it.
 GAP_AFTER_STALL = 0.05
+LATENCY_MATCH = 0.05
 # Quieter than this in the 30 ms before a press: the press starts from silence.
 SILENCE = 0.002
 
@@ -84,7 +85,9 @@ def analyse(group, timed, spacing, events, recording, machine, latency_log, tabl
         start = recording.frame_at(pressed)
         if (recording.peak(start - int(0.03 * rate), start) < SILENCE) != silent:
             group.wrong_kind += 1
-        latency = next(((a, g) for t, a, g in latency_log if t_on <= t < t_on + 1.0), None)
+        # Written by the note-on's own call, just before the MIDI log's line of it.
+        latency = next(((a, g) for t, a, g in latency_log if abs(t - t_on) < LATENCY_MATCH),
+                       None)
         if latency:
             group.asked.append(latency[0])
             if latency[1] is not None:

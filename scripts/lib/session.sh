@@ -176,6 +176,8 @@ CONF
       { session_log "no D-Bus session bus for PipeWire"; return 1; }
     session_track "$bus"
   fi
+  # A server killed before leaves its socket behind; the wait below is for the new one.
+  rm -f "$run/pipewire-0" "$run/pipewire-0.lock"
   local process
   for process in pipewire wireplumber pipewire-pulse; do
     session_start_sound_process "$process" env XDG_RUNTIME_DIR="$run" \

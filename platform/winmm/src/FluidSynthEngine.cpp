@@ -180,6 +180,7 @@ bool FluidSynthEngine::StartPulseOutput() {
         [synth](float* interleaved, std::size_t frames) {
             fluid_synth_write_float(synth, static_cast<int>(frames), interleaved, 0, 2, interleaved,
                                     1, 2);
+            return fluid_synth_get_active_voice_count(synth) > 0;
         },
         error);
     if (!pulse_) LibraryLog::Instance().Append(error);

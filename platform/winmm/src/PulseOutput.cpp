@@ -151,12 +151,12 @@ void PulseOutput::RenderAndWrite(std::size_t bytes) {
     if (bytes < kFrameBytes || pa_stream_begin_write(stream_, &data, &bytes) != 0 || !data) return;
     const std::size_t frames = bytes / kFrameBytes;
     float* samples = static_cast<float*>(data);
-    render_(samples, frames);
+    const bool notesLeft = render_(samples, frames);
     const bool audible = std::any_of(samples, samples + 2 * frames, [](float sample) {
         return std::fabs(sample) > kAudibleLevel;
     });
-    // The last note has died away, release and all: the stream plays out what it has.
-    if (!audible) {
+    // The last note and the room's echo of it have died away: the stream plays out what it has.
+    if (!notesLeft && !audible) {
         pa_stream_cancel_write(stream_);
         sounding_ = false;
         return;

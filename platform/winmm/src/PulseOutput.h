@@ -25,9 +25,10 @@ namespace winmm {
 
 class PulseOutput {
   public:
-    // Fills frames of interleaved stereo floats; called with the stream's lock held, on its
-    // thread or on Sound()'s caller.
-    using Render = std::function<void(float* interleaved, std::size_t frames)>;
+    // Fills frames of interleaved stereo floats and says whether a note still sounds after them
+    // (one may be silent for a moment yet, or ring below hearing); called with the stream's lock
+    // held, on its thread or on Sound()'s caller.
+    using Render = std::function<bool(float* interleaved, std::size_t frames)>;
 
     // nullptr when there is no server to play to; error then says why.
     static std::unique_ptr<PulseOutput> Open(double sampleRate, Render render, std::string& error);

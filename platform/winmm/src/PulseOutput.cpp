@@ -12,11 +12,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Each stream starts at 5 ms. The cap is what a player accepts between a key and its sound over a
-// note still sounding: 20 ms, the sound of a piano seven metres away. Stalls of the whole
-// machine longer than that are left to cause their gap.
+// Each stream starts at 10 ms: at 5 ms this machine's servers left a gap of a millisecond or two
+// in a note every few seconds even without a stall. The cap is what a player accepts between a
+// key and its sound over a note still sounding: 20 ms, the sound of a piano seven metres away.
+// Stalls of the whole machine longer than that are left to cause their gap. A size is kept for
+// half a minute with no gap before it steps down, so a gap comes back seldom.
 constexpr BufferWatermark::Limits kWatermark{
-    .first = 5ms, .most = 20ms, .shrinkStep = 5ms, .quietSpell = 10s};
+    .first = 10ms, .most = 20ms, .shrinkStep = 5ms, .quietSpell = 30s};
 // Quieter than this (-80 dB) counts as silence.
 constexpr float kAudibleLevel = 1e-4f;
 // The server asks for more in pieces of about this size.

@@ -1,4 +1,5 @@
-# Shared by the benchmark parts: a private display and sound server for the real program.
+# Shared by the benchmark parts: a private display and sound server (SESSION_SOUND_SERVER:
+# pulseaudio, the default, or pipewire) for the real program.
 # Each part is called as: bench/PART [PROGRAM]; the program defaults to the installed build.
 
 BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -40,5 +41,40 @@ bench_start_session() {
 
 bench_python() { "$BENCH_PYTHON" "$BENCH_DIR/lib/$1" "${@:2}"; }
 
-# The sound server's process id (session_start_sound_server tracks it after Xvfb).
-bench_sound_server_pid() { echo "${SESSION_PIDS[1]}"; }
+# The rate each sound server's graph runs at, which its monitor is recorded at.
+bench_server_rate() { [[ $1 == pipewire ]] && echo 48000 || echo 44100; }
+
+# Runs "COMMAND ARGS... SERVER" in a session of its own on each sound server of BENCH_SERVERS
+# (default: pulseaudio pipewire); sets BENCH_SERVER_LIST.
+bench_each_server() {
+  local server status=0
+  read -ra BENCH_SERVER_LIST <<<"${BENCH_SERVERS:-pulseaudio pipewire}"
+  for server in "${BENCH_SERVER_LIST[@]}"; do
+    (
+      export SESSION_SOUND_SERVER=$server
+      bench_start_session
+      "$@" "$server"
+    ) || status=1
+    echo
+  done
+  return "$status"
+}
+
+# Runs lib/SCRIPT PROGRAM OUTPUT SERVER RATE ARGS... on each sound server, then prints PART's
+# figures side by side.
+bench_on_each_server() {
+  local part=$1 script=$2 status=0
+  shift 2
+  rm -f "$BENCH_OUTPUT/$part".*.json
+  bench_each_server bench_run_on_server "$script" "$@" || status=1
+  bench_python side_by_side.py "$part" "$BENCH_OUTPUT" "${BENCH_SERVER_LIST[@]}"
+  return "$status"
+}
+
+bench_run_on_server() {
+  local script=$1 server=${*: -1}
+  bench_python "$script" "$BENCH_PROGRAM" "$BENCH_OUTPUT" "$server" "$(bench_server_rate "$server")" "${@:2:$#-2}"
+}
+
+# The sound server's processes, comma-separated.
+bench_sound_server_pids() { (IFS=,; echo "${SESSION_SOUND_PIDS[*]}"); }

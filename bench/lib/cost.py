@@ -1,7 +1,7 @@
 """Cost at rest: the CPU share of the program and of the sound server over a span of seconds,
 in the states a user leaves the program in.
 
-Usage: cost.py PROGRAM SERVER_PID SECONDS OUTPUT_DIR
+Usage: cost.py PROGRAM SERVER_PIDS SECONDS OUTPUT_DIR   (the server's processes, comma-separated)
 """
 
 import sys
@@ -17,12 +17,14 @@ RELEASE_WAIT = 4.0  # the synthesizer lets its audio output go 3 s after the out
 
 
 def cpu_share(pids, seconds):
-    before = [velunka.cpu_seconds(pid) for pid in pids]
+    """The CPU share of the program and of the server's processes together."""
+    def used():
+        return [velunka.cpu_seconds(pids[0]), sum(velunka.cpu_seconds(pid) for pid in pids[1:])]
+    before = used()
     start = time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - start
-    after = [velunka.cpu_seconds(pid) for pid in pids]
-    return [100 * (a - b) / elapsed for a, b in zip(after, before)]
+    return [100 * (a - b) / elapsed for a, b in zip(used(), before)]
 
 
 class ReferenceClicks(threading.Thread):
@@ -43,11 +45,11 @@ def report(state, shares):
                                 f"of a core (load {stats.load()})")
 
 
-def main(path, server_pid, seconds, output_dir):
+def main(path, server_pids, seconds, output_dir):
     display = xclient.display_from_environment()
     program = velunka.Program(display, path, f"{output_dir}/cost.midi.log",
                               f"{output_dir}/cost.err")
-    pids = [program.pid, server_pid]
+    pids = [program.pid, *server_pids]
     print(f"cost at rest: {seconds:g} s each, load {stats.load()}", flush=True)
     try:
         program.answer_startup_box()
@@ -68,4 +70,5 @@ def main(path, server_pid, seconds, output_dir):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), sys.argv[4]))
+    sys.exit(main(sys.argv[1], [int(pid) for pid in sys.argv[2].split(",")], float(sys.argv[3]),
+                  sys.argv[4]))

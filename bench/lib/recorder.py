@@ -2,8 +2,9 @@
 read: the sink's clock drifts against the system's, so a sample's time is taken from the reads
 around it, not from the start time plus its offset.
 
-Usage: recorder.py OUTPUT_PREFIX   (writes PREFIX.raw, s16le stereo 44100 Hz, and PREFIX.times,
-"time frames_so_far" a line); ends cleanly on SIGTERM.
+Usage: recorder.py OUTPUT_PREFIX [RATE]   (writes PREFIX.raw, s16le stereo at RATE, default
+44100 Hz, PREFIX.times, "time frames_so_far" a line, and PREFIX.rate); ends cleanly on SIGTERM.
+Record at the rate the server's graph runs (PipeWire: 48000): resampling adds its own delay.
 """
 
 import ctypes
@@ -11,7 +12,6 @@ import signal
 import sys
 import time
 
-RATE = 44100
 CHANNELS = 2
 READ_FRAMES = 128  # 2.9 ms: finer reads would also make the null sink render in finer blocks
 
@@ -36,7 +36,7 @@ def stop(*_):
     stopping = True
 
 
-def main(prefix):
+def main(prefix, rate):
     pulse = ctypes.CDLL("libpulse-simple.so.0")
     pulse.pa_simple_new.restype = ctypes.c_void_p
     pulse.pa_simple_new.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int,
@@ -45,7 +45,7 @@ def main(prefix):
     pulse.pa_simple_read.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t,
                                      ctypes.c_void_p]
     pulse.pa_simple_free.argtypes = [ctypes.c_void_p]
-    spec = SampleSpec(PA_SAMPLE_S16LE, RATE, CHANNELS)
+    spec = SampleSpec(PA_SAMPLE_S16LE, rate, CHANNELS)
     frame_bytes = 2 * CHANNELS
     attr = BufferAttr(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, READ_FRAMES * frame_bytes)
     error = ctypes.c_int()
@@ -59,6 +59,8 @@ def main(prefix):
     signal.signal(signal.SIGINT, stop)
     buffer = ctypes.create_string_buffer(READ_FRAMES * frame_bytes)
     frames = 0
+    with open(prefix + ".rate", "w") as rate_file:
+        rate_file.write(f"{rate}\n")
     with open(prefix + ".raw", "wb") as raw, open(prefix + ".times", "w") as times:
         while not stopping:
             if pulse.pa_simple_read(stream, buffer, len(buffer), ctypes.byref(error)) < 0:
@@ -72,4 +74,4 @@ def main(prefix):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 44100))

@@ -9,15 +9,18 @@ import wave
 
 import numpy
 
-RATE = 44100
 # Each read's time bounds from above when its samples arrived; a sample's time is the earliest
 # such bound from the reads that followed it within this span (longer spans let the sink's clock
 # drift into the estimate).
 ENVELOPE_SECONDS = 0.25
+ONSET_BEFORE_SECONDS = 0.02
+ONSET_RISE = 2.0
 
 
 class Recording:
     def __init__(self, prefix):
+        with open(prefix + ".rate") as rate_file:
+            self.rate = int(rate_file.read())
         raw = numpy.fromfile(prefix + ".raw", dtype="<i2").reshape(-1, 2)
         self.stereo = raw
         self.mono = raw.astype(numpy.float64).mean(axis=1) / 32768.0
@@ -29,9 +32,9 @@ class Recording:
         """Arrival time of the last frame of each read, from the lower envelope of later reads."""
         t, n = self.read_times, self.read_frames
         estimates = t.copy()
-        window = int(ENVELOPE_SECONDS * RATE / max(1.0, n[0])) + 1
+        window = int(ENVELOPE_SECONDS * self.rate / max(1.0, n[0])) + 1
         for ahead in range(1, window):
-            later = t[ahead:] - (n[ahead:] - n[:-ahead]) / RATE
+            later = t[ahead:] - (n[ahead:] - n[:-ahead]) / self.rate
             estimates[:-ahead] = numpy.minimum(estimates[:-ahead], later)
         return estimates
 
@@ -42,24 +45,29 @@ class Recording:
         return int(numpy.interp(when, self.chunk_times, self.read_frames - 1))
 
     def onset_after(self, when, span=1.0):
-        """First frame after `when` that stands clearly above what sounded just before it."""
+        """First frame after `when` where a note's attack stands out of what sounded before: the
+        first difference of the samples (its high frequencies) rises above twice the largest it
+        had in the 20 ms before `when`."""
         start = self.frame_at(when)
-        before = self.mono[max(0, start - int(0.05 * RATE)):start]
-        after = self.mono[start:start + int(span * RATE)]
-        if len(after) == 0:
+        before = int(ONSET_BEFORE_SECONDS * self.rate)
+        samples = self.mono[max(0, start - before):start + int(span * self.rate)]
+        if len(samples) <= before:
             return None
-        peak = numpy.abs(after).max()
-        floor = numpy.abs(before).max() if len(before) else 0.0
-        threshold = max(2.0 * floor, 0.05 * peak, 0.002)
-        louder = numpy.flatnonzero(numpy.abs(after) > threshold)
-        return start + int(louder[0]) if len(louder) else None
+        rise = numpy.abs(numpy.diff(samples, prepend=samples[0]))
+        threshold = max(ONSET_RISE * rise[:before].max(initial=0.0), 1e-4)
+        above = numpy.flatnonzero(rise[before:] > threshold)
+        return start + int(above[0]) if len(above) else None
 
     def dropouts(self, first, last, min_frames=3):
-        """Runs of at least min_frames exact zeros in both channels between two frames."""
+        """Runs of at least min_frames exact zeros in both channels between two frames: the
+        frame each starts at."""
         silent = numpy.all(self.stereo[first:last] == 0, axis=1).astype(numpy.int8)
         edges = numpy.flatnonzero(numpy.diff(numpy.concatenate(([0], silent, [0]))))
         runs = edges[1::2] - edges[0::2]
-        return int(numpy.count_nonzero(runs >= min_frames))
+        return [first + int(start) for start, run in zip(edges[0::2], runs) if run >= min_frames]
+
+    def peak(self, first, last):
+        return float(numpy.abs(self.mono[max(0, first):last]).max(initial=0.0))
 
     def pitch(self, first, last):
         """Median of aubiopitch's (yinfft) estimates over a stretch of frames, in Hz."""
@@ -68,7 +76,7 @@ class Recording:
             with wave.open(path, "wb") as out:
                 out.setnchannels(2)
                 out.setsampwidth(2)
-                out.setframerate(RATE)
+                out.setframerate(self.rate)
                 out.writeframes(self.stereo[first:last].astype("<i2").tobytes())
             output = subprocess.run(["aubiopitch", "-p", "yinfft", "-i", path],
                                     capture_output=True, text=True).stdout

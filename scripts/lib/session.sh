@@ -4,7 +4,9 @@
 #
 #   session_begin                     temporary folder, cleanup on exit
 #   session_start_display             Xvfb; exports DISPLAY
-#   session_start_sound_server        PulseAudio with sink "nullsink"; exports PULSE_*
+#   session_start_sound_server        the sound server SESSION_SOUND_SERVER names (pulseaudio,
+#                                     the default, or pipewire) with sink "nullsink"; exports PULSE_*
+#   session_kill_sound_server         kills it (SIGKILL), as a crash would; start it again as above
 #   session_without_sound_server      PULSE_* point at a server that does not exist
 #   session_start_jack                JACK server, dummy driver, private name; exports JACK_DEFAULT_SERVER;
 #                                     its PID in SESSION_JACK_PID (a second call starts it again)
@@ -19,6 +21,7 @@
 
 SESSION_PIDS=()
 SESSION_DIR=
+SESSION_SOUND_PIDS=()  # the sound server's processes, the D-Bus bus PipeWire needs excepted
 
 session_log() { echo "[$(date +%T.%3N)] $*" >&2; }
 
@@ -99,23 +102,97 @@ session_client_config() {
 }
 
 session_start_sound_server() {
-  local run=$SESSION_DIR/pulse
-  mkdir -p -m 700 "$run" "$run/home" "$run/pulse" "$run/state"
-  env HOME="$run/home" XDG_RUNTIME_DIR="$run" PULSE_RUNTIME_PATH="$run/pulse" \
-    PULSE_STATE_PATH="$run/state" DISPLAY= DBUS_SESSION_BUS_ADDRESS=disabled: \
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-    --load="module-null-sink sink_name=nullsink rate=44100" \
-    --load="module-native-protocol-unix auth-anonymous=1 socket=$run/pulse/native" \
-    >"$SESSION_DIR/pulseaudio.log" 2>&1 &
+  case ${SESSION_SOUND_SERVER:-pulseaudio} in
+    pulseaudio) session_start_pulseaudio ;;
+    pipewire) session_start_pipewire ;;
+    *) session_log "no such sound server: $SESSION_SOUND_SERVER"; return 1 ;;
+  esac
+}
+
+# Starts "NAME ARGS..." in the background as part of the sound server, its output in NAME.log.
+session_start_sound_process() {
+  local name=$1
+  shift
+  "$@" >>"$SESSION_DIR/$name.log" 2>&1 &
   session_track $!
-  export PULSE_SERVER=unix:$run/pulse/native
-  session_client_config
+  SESSION_SOUND_PIDS+=($!)
+}
+
+session_kill_sound_server() {
+  local pid
+  for pid in "${SESSION_SOUND_PIDS[@]}"; do
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  SESSION_SOUND_PIDS=()
+}
+
+session_wait_sound_server() {
+  local name=$1
   if ! session_poll 20 pactl_quiet info; then
-    session_log "PulseAudio did not start:"
-    cat "$SESSION_DIR/pulseaudio.log" >&2
+    session_log "$name did not start:"
+    cat "$SESSION_DIR/$name.log" >&2
     return 1
   fi
+}
+
+session_start_pulseaudio() {
+  local run=$SESSION_DIR/pulse
+  mkdir -p -m 700 "$run" "$run/home" "$run/pulse" "$run/state"
+  session_start_sound_process pulseaudio env HOME="$run/home" XDG_RUNTIME_DIR="$run" \
+    PULSE_RUNTIME_PATH="$run/pulse" PULSE_STATE_PATH="$run/state" DISPLAY= \
+    DBUS_SESSION_BUS_ADDRESS=disabled: \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+    --load="module-null-sink sink_name=nullsink rate=44100" \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$run/pulse/native"
+  export PULSE_SERVER=unix:$run/pulse/native
+  session_client_config
+  session_wait_sound_server pulseaudio || return 1
   pactl set-default-sink nullsink
+}
+
+# PipeWire as Debian's desktop runs it: the graph, WirePlumber (which needs a D-Bus session bus)
+# and the PulseAudio service, with a null sink declared in a drop-in. The graph runs at 48 kHz.
+session_start_pipewire() {
+  local run=$SESSION_DIR/pipewire
+  mkdir -p -m 700 "$run" "$run/conf/pipewire/pipewire.conf.d"
+  cat >"$run/conf/pipewire/pipewire.conf.d/nullsink.conf" <<'CONF'
+context.objects = [
+  { factory = adapter
+    args = {
+      factory.name = support.null-audio-sink
+      node.name = nullsink
+      node.description = "Null sink"
+      media.class = Audio/Sink
+      object.linger = true
+      audio.position = [ FL FR ]
+      monitor.channel-volumes = true
+    }
+  }
+]
+CONF
+  if [[ ! -S $run/bus ]]; then
+    local bus
+    bus=$(dbus-daemon --session --fork --print-pid=1 --address="unix:path=$run/bus") ||
+      { session_log "no D-Bus session bus for PipeWire"; return 1; }
+    session_track "$bus"
+  fi
+  # A server killed before leaves its socket behind; the wait below is for the new one.
+  rm -f "$run/pipewire-0" "$run/pipewire-0.lock"
+  local process
+  for process in pipewire wireplumber pipewire-pulse; do
+    session_start_sound_process "$process" env XDG_RUNTIME_DIR="$run" \
+      XDG_CONFIG_HOME="$run/conf" DBUS_SESSION_BUS_ADDRESS="unix:path=$run/bus" DISPLAY= \
+      "$process"
+    [[ $process != pipewire ]] || session_poll 20 test -S "$run/pipewire-0" ||
+      { session_log "pipewire did not start:"; cat "$SESSION_DIR/pipewire.log" >&2; return 1; }
+  done
+  export PULSE_SERVER=unix:$run/pulse/native
+  session_client_config
+  session_wait_sound_server pipewire-pulse || return 1
+  # Until WirePlumber has made its store of defaults, the server cannot set one.
+  session_poll 20 pactl_quiet set-default-sink nullsink ||
+    { session_log "PipeWire has no null sink to make the default"; return 1; }
 }
 
 pactl_quiet() { pactl "$@" >/dev/null 2>&1; }

@@ -219,28 +219,38 @@ e2e_require_program_icon() {
   done
 }
 
+# Records what the null sink plays into the WAV FILE (mono, 44.1 kHz) until e2e_stop_recording;
+# sets E2E_RECORDER. Reads come in 20 ms pieces: with the server's default of seconds, what a
+# stopped recorder had not yet been sent (PipeWire) is lost.
+e2e_start_recording() {
+  parec -d nullsink.monitor --latency-msec=20 --file-format=wav --format=s16le --rate=44100 \
+    --channels=1 "$1" 2>>"$SESSION_DIR/parec.err" &
+  E2E_RECORDER=$!
+  session_track "$E2E_RECORDER"
+}
+
+e2e_stop_recording() {
+  kill -TERM "$E2E_RECORDER"
+  session_wait_exit "$E2E_RECORDER" 10
+}
+
 # Records what the sink plays while COMMAND runs and for SECS after, into FILE.
 e2e_record_while() {
   local file=$1 secs=$2
   shift 2
-  parec -d nullsink.monitor --file-format=wav --format=s16le --rate=44100 --channels=1 "$file" \
-    2>>"$SESSION_DIR/parec.err" &
-  local recorder=$!
-  session_track "$recorder"
+  e2e_start_recording "$file"
   sleep 0.3
   "$@"
   sleep "$secs"
-  kill -TERM "$recorder"
-  session_wait_exit "$recorder" 10
+  e2e_stop_recording
 }
 
-# The pitch recorded in FILE is that of MIDI NOTE: within half a semitone, since yinfft reads a
-# piano's stretched partials up to about 35 cents sharp.
+# The pitch recorded in the WAV FILE is that of MIDI NOTE: within half a semitone, since yinfft
+# reads a piano's stretched partials up to about 35 cents sharp. WHAT names it in the messages.
 e2e_check_pitch() {
-  local file=$1 note=$2 what=$3
+  local file=$1 note=$2 what=$3 hz verdict
   cp "$file" "$E2E_OUTPUT/"
   aubiopitch -i "$file" -p yinfft >"$file.pitch" 2>>"$SESSION_DIR/aubiopitch.err" || e2e_fail "aubiopitch failed"
-  local hz verdict
   hz=$(awk -v n="$note" 'BEGIN { printf "%.3f", 440 * 2 ^ ((n - 69) / 12) }')
   verdict=$(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/median_pitch.py" "$file" "$file.pitch" "$hz" 50) ||
     e2e_fail "$what: note $note, $verdict"

@@ -6,12 +6,10 @@ set -uo pipefail
 source "$(dirname "$0")/common.sh"
 program=${1:-}
 e2e_require_program "$program" velunka
-here=$(dirname "$0")
 
 session_begin
 session_start_display || e2e_fail "no display"
 session_start_sound_server || e2e_fail "no sound server"
-pulse=${SESSION_PIDS[-1]}
 session_keep_sink_running
 
 midi_log=$SESSION_DIR/midi.log
@@ -38,43 +36,28 @@ click_answered() {
 
 # Starts the server again; with "settled", also waits until its sink runs with a short latency.
 restart_server() {
-  session_stop_pid "$pulse"
+  session_kill_sound_server
   session_start_sound_server || e2e_fail "the sound server did not come back"
-  pulse=${SESSION_PIDS[-1]}
   session_keep_sink_running
   [[ ${1:-} == settled ]] || return 0
   session_wait_sink_settled 20 || e2e_fail "sink latency stays at $(session_sink_latency_usec) usec"
 }
 
-kill_server() {
-  kill -KILL "$pulse"
-  wait "$pulse" 2>/dev/null
-}
-
 # The next press after the server's return is heard at the pitch of its key.
 heard_again() {
-  local what=$1 key=$2 file=$SESSION_DIR/$1.wav hz verdict
-  parec -d nullsink.monitor --file-format=wav --format=s16le --rate=44100 --channels=1 "$file" \
-    2>>"$SESSION_DIR/parec.err" &
-  local recorder=$!
-  session_track "$recorder"
+  local what=$1 key=$2
+  e2e_start_recording "$SESSION_DIR/$what.wav"
   sleep 0.3
   click_answered e2e_click_key "$key" >/dev/null || e2e_fail "$what: the press after the server came back was not answered"
   sleep 1.5
-  kill -TERM "$recorder"
-  session_wait_exit "$recorder" 10
-  cp "$file" "$E2E_OUTPUT/"
-  aubiopitch -i "$file" -p yinfft >"$file.pitch" 2>>"$SESSION_DIR/aubiopitch.err" || e2e_fail "aubiopitch failed"
-  hz=$(awk -v n=$((key + 12)) 'BEGIN { printf "%.3f", 440 * 2 ^ ((n - 69) / 12) }')
-  verdict=$(/usr/bin/python3 "$here/median_pitch.py" "$file" "$file.pitch" "$hz" 50) ||
-    e2e_fail "$what: $verdict"
-  echo "$what: $verdict"
+  e2e_stop_recording
+  e2e_check_pitch "$SESSION_DIR/$what.wav" $((key + 12)) "$what"
 }
 
 # 1. Mid-question: the server dies while the question's note sounds.
 e2e_click 255 190 75 25  # Start
 sleep 1.2
-kill_server
+session_kill_sound_server
 sleep 0.2
 ms=$(click_answered e2e_click 450 190 75 25) || e2e_fail "Stop was not answered after the server died mid-question"
 echo "Stop answered in $ms ms with the server gone"
@@ -90,7 +73,7 @@ heard_again after-question-kill 57
 
 # 2. Idle: the output is closed when the server dies.
 sleep 4
-kill_server
+session_kill_sound_server
 ms=$(click_answered e2e_click_key 48) || e2e_fail "no answer to a press after the server died while idle"
 echo "press answered in $ms ms with the server gone"
 sleep 1.5
@@ -106,7 +89,7 @@ sleep 4
 presser=$!
 session_track "$presser"
 sleep 0.3
-kill_server
+session_kill_sound_server
 restart_server settled
 session_stop_pid "$presser"
 heard_again through-open-output 50

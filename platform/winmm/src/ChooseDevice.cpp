@@ -19,6 +19,8 @@ std::shared_ptr<SynthDevice> ProcessSynth() {
         config.engine.soundfont =
             FindSoundfont(std::getenv("VELUNKA_SOUNDFONT"), kSystemSoundfontFolder);
         config.engine.soundfontsLookedFor = SystemSoundfonts(kSystemSoundfontFolder);
+        if (const char* latencyLog = std::getenv("VELUNKA_LATENCY_LOG"))
+            config.engine.latencyLog = latencyLog;
         return std::make_shared<SynthDevice>(std::move(config));
     }();
     return synth;

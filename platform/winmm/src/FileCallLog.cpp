@@ -10,28 +10,30 @@ std::shared_ptr<FileCallLog> FileCallLog::Create(const std::string& path) {
     return std::shared_ptr<FileCallLog>(new FileCallLog(std::move(file)));
 }
 
-void FileCallLog::Record(const MidiCall& call) {
+void WriteStampedLine(std::FILE* file, const char* text) {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long seconds = now.tv_sec;
-    const long micros = now.tv_nsec / 1000;
-    char line[96];
+    std::fprintf(file, "%lld.%06ld %s\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
+                 text);
+    std::fflush(file);
+}
+
+void FileCallLog::Record(const MidiCall& call) {
+    char text[80];
     switch (call.kind) {
         case MidiCall::Open:
-            std::snprintf(line, sizeof line, "%lld.%06ld open %u %u\n", seconds, micros,
-                          call.handle, call.result);
+            std::snprintf(text, sizeof text, "open %u %u", call.handle, call.result);
             break;
         case MidiCall::Message:
-            std::snprintf(line, sizeof line, "%lld.%06ld msg %u %02x %02x %02x %02x\n", seconds,
-                          micros, call.handle, call.message & 0xFF, (call.message >> 8) & 0xFF,
+            std::snprintf(text, sizeof text, "msg %u %02x %02x %02x %02x", call.handle,
+                          call.message & 0xFF, (call.message >> 8) & 0xFF,
                           (call.message >> 16) & 0xFF, call.message >> 24);
             break;
         case MidiCall::Close:
-            std::snprintf(line, sizeof line, "%lld.%06ld close %u\n", seconds, micros, call.handle);
+            std::snprintf(text, sizeof text, "close %u", call.handle);
             break;
     }
-    std::fputs(line, file_.get());
-    std::fflush(file_.get());
+    WriteStampedLine(file_.get(), text);
 }
 
 }  // namespace winmm

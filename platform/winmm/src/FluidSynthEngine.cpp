@@ -21,9 +21,6 @@ constexpr int kProgramChannel = 0;
 constexpr int kFirstProgram = 0;
 // FluidSynth's own drivers (PipeWire, ALSA) render in periods of this many frames.
 constexpr int kPeriodFrames = 64;
-// The PulseAudio stream's first buffer, sound server and sink included; it grows after gaps and
-// the engine keeps what it grew to for its next stream.
-constexpr std::uint64_t kFirstPulseLatencyUsec = 5'000;
 // A chord of four with its release tails and the reference note need a few dozen voices at most;
 // every voice the synthesizer keeps costs start-up time and memory.
 constexpr int kPolyphony = 64;
@@ -76,9 +73,9 @@ MMRESULT AudioFailureResult(std::string_view driverLog) {
 }
 
 FluidSynthEngine::FluidSynthEngine(EngineConfig config)
-    : config_(std::move(config)),
-      logStart_(LibraryLog::Instance().Mark()),
-      pulseLatencyUsec_(kFirstPulseLatencyUsec) {}
+    : config_(std::move(config)), logStart_(LibraryLog::Instance().Mark()) {
+    if (!config_.latencyLog.empty()) latencyLog_ = LatencyLog::Create(config_.latencyLog);
+}
 
 FluidSynthEngine::~FluidSynthEngine() {
     if (prepared_.valid()) prepared_.wait();
@@ -114,7 +111,7 @@ MMRESULT FluidSynthEngine::OpenLocked(bool withFirstInstrument) {
         if (const MMRESULT result = LoadSoundfont(withFirstInstrument); result != MMSYSERR_NOERROR)
             return result;
     }
-    if (pulse_ && pulse_->Paused() && !pulse_->Resume()) DropPulseOutput();
+    if (pulse_ && pulse_->Paused() && !pulse_->Resume()) pulse_.reset();
     if (const MMRESULT result = RecoverAudio(); result != MMSYSERR_NOERROR) return result;
     open_ = true;
     return MMSYSERR_NOERROR;
@@ -123,14 +120,9 @@ MMRESULT FluidSynthEngine::OpenLocked(bool withFirstInstrument) {
 // A sound server that went away and came back needs a new connection; one still away fails,
 // and the next open or note tries again.
 MMRESULT FluidSynthEngine::RecoverAudio() {
-    if (pulse_ && pulse_->Broken()) DropPulseOutput();
+    if (pulse_ && pulse_->Broken()) pulse_.reset();
     if (config_.audio && !driver_ && !pulse_) return StartAudio();
     return MMSYSERR_NOERROR;
-}
-
-void FluidSynthEngine::DropPulseOutput() {
-    pulseLatencyUsec_ = pulse_->LatencyUsec();
-    pulse_.reset();
 }
 
 MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
@@ -232,10 +224,11 @@ bool FluidSynthEngine::StartPulseOutput() {
     fluid_synth_t* synth = synth_.get();
     std::string error;
     pulse_ = PulseOutput::Open(
-        kSampleRate, pulseLatencyUsec_,
+        kSampleRate,
         [synth](float* interleaved, std::size_t frames) {
             fluid_synth_write_float(synth, static_cast<int>(frames), interleaved, 0, 2, interleaved,
                                     1, 2);
+            return fluid_synth_get_active_voice_count(synth) > 0;
         },
         error);
     if (!pulse_) LibraryLog::Instance().Append(error);
@@ -246,12 +239,17 @@ void FluidSynthEngine::Send(std::uint32_t message) {
     if (prepared_.valid()) prepared_.wait();
     std::lock_guard lock(mutex_);
     // While the output is open the server may have gone and come back: a note finds out.
-    if (open_ && IsNoteOn(message)) RecoverAudio();
+    const bool noteOn = IsNoteOn(message);
+    if (open_ && noteOn) RecoverAudio();
     if (!synth_) return;
     if (const int program = ProgramChangeProgram(message); program >= 0) {
         LibraryLog::Instance().CaptureGLibMessages([&] { LoadProgram(program); });
     }
     PlayShortMessage(synth_.get(), message);
+    if (noteOn && pulse_ && !pulse_->Paused()) {
+        const PulseOutput::Latency latency = pulse_->Sound();
+        if (latencyLog_) latencyLog_->Record(latency.asked, latency.got);
+    }
 }
 
 void FluidSynthEngine::Close() {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "LatencyLog.h"
 #include "PulseOutput.h"
 #include "winmm/mmsystem.h"
 
@@ -28,11 +29,14 @@ struct EngineConfig {
     std::vector<std::string> audioDrivers = {"pulseaudio", "pipewire", "alsa"};
     // More FluidSynth settings by name, the value as text ("synth.reverb.active", "0").
     std::vector<std::pair<std::string, std::string>> extraSettings;
+    // Where the output latency at each note-on is written (LatencyLog); empty: nowhere.
+    std::string latencyLog;
 };
 
 // The synth and soundfont are made at the first Open and kept; the audio driver is made by Open
 // and released only by ReleaseAudioIfClosed (of our PulseAudio output only the stream goes; the
-// connection to the server stays for the next Open). All members may be called from any thread.
+// connection to the server stays for the next Open). A note-on wakes our output at once. All
+// members may be called from any thread.
 class FluidSynthEngine {
   public:
     explicit FluidSynthEngine(EngineConfig config);
@@ -71,7 +75,6 @@ class FluidSynthEngine {
     bool SoundfontLoaded() const;
     MMRESULT StartAudio();
     MMRESULT RecoverAudio();
-    void DropPulseOutput();
     bool StartPulseOutput();
 
     const EngineConfig config_;
@@ -81,7 +84,7 @@ class FluidSynthEngine {
     std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>> synth_;
     std::unique_ptr<fluid_audio_driver_t, Deleter<delete_fluid_audio_driver>> driver_;
     std::unique_ptr<PulseOutput> pulse_;  // in place of FluidSynth's PulseAudio driver
-    std::uint64_t pulseLatencyUsec_;
+    std::unique_ptr<LatencyLog> latencyLog_;
     bool open_ = false;
     // The soundfont is loaded one program at a time (its presets in every bank), as the
     // program changes ask for them; all at once when it cannot be cut so.

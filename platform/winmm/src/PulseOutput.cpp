@@ -10,16 +10,22 @@
 namespace winmm {
 namespace {
 
-// A gap is worse than any latency, but past this the sound no longer follows the click.
-constexpr pa_usec_t kMostLatencyUsec = 160'000;
-// Two gaps closer than this make the buffer grow.
-constexpr std::chrono::seconds kFrequentGaps{5};
+using namespace std::chrono_literals;
+
+// Each stream starts at 10 ms: at 5 ms this machine's servers left a gap of a millisecond or two
+// in a note every few seconds even without a stall. The cap is what a player accepts between a
+// key and its sound over a note still sounding: 20 ms, the sound of a piano seven metres away.
+// Stalls of the whole machine longer than that are left to cause their gap. A size is kept for
+// half a minute with no gap before it steps down, so a gap comes back seldom.
+constexpr BufferWatermark::Limits kWatermark{
+    .first = 10ms, .most = 20ms, .shrinkStep = 5ms, .quietSpell = 30s};
 // Quieter than this (-80 dB) counts as silence.
 constexpr float kAudibleLevel = 1e-4f;
 // The server asks for more in pieces of about this size.
 constexpr pa_usec_t kRequestUsec = 1'500;
 // As the audio threads of sound servers run; granted to root or through the system's limits.
 constexpr int kRealTimePriority = 60;
+constexpr std::size_t kFrameBytes = 2 * sizeof(float);
 
 void WakeWaiter(void* mainloop) {
     pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(mainloop), 0);
@@ -43,24 +49,27 @@ bool WaitUntilReady(pa_threaded_mainloop* mainloop, pa_stream* stream) {
     }
 }
 
-pa_buffer_attr BufferFor(pa_usec_t latencyUsec, const pa_sample_spec* spec) {
+pa_buffer_attr BufferFor(std::chrono::microseconds latency, const pa_sample_spec* spec) {
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(latencyUsec, spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(latency.count(), spec));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRequestUsec, spec));
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     return buffer;
 }
 
+void Forget(pa_operation* operation) {
+    if (operation) pa_operation_unref(operation);
+}
+
 }  // namespace
 
-PulseOutput::PulseOutput(std::uint64_t latencyUsec, Render render)
-    : latencyUsec_(latencyUsec), render_(std::move(render)) {}
+PulseOutput::PulseOutput(Render render) : render_(std::move(render)) {}
 
-std::unique_ptr<PulseOutput> PulseOutput::Open(double sampleRate, std::uint64_t latencyUsec,
-                                               Render render, std::string& error) {
-    std::unique_ptr<PulseOutput> output(new PulseOutput(latencyUsec, std::move(render)));
+std::unique_ptr<PulseOutput> PulseOutput::Open(double sampleRate, Render render,
+                                               std::string& error) {
+    std::unique_ptr<PulseOutput> output(new PulseOutput(std::move(render)));
     if (!output->Connect(sampleRate, error)) return nullptr;
     return output;
 }
@@ -93,6 +102,8 @@ bool PulseOutput::Connect(double sampleRate, std::string& error) {
 bool PulseOutput::ConnectStream() {
     stream_ = pa_stream_new(context_, "Velunka", &spec_, nullptr);
     if (!stream_) return false;
+    watermark_.emplace(kWatermark);
+    sounding_ = false;
     pa_stream_set_state_callback(
         stream_, [](pa_stream*, void* mainloop) { WakeWaiter(mainloop); }, mainloop_);
     pa_stream_set_write_callback(
@@ -103,11 +114,12 @@ bool PulseOutput::ConnectStream() {
         this);
     pa_stream_set_underflow_callback(
         stream_,
-        [](pa_stream* stream, void* self) { static_cast<PulseOutput*>(self)->GrowBuffer(stream); },
+        [](pa_stream* stream, void* self) { static_cast<PulseOutput*>(self)->Underflow(stream); },
         this);
-    const pa_buffer_attr buffer = BufferFor(latencyUsec_, &spec_);
-    return pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
-                                      nullptr) == 0 &&
+    const pa_buffer_attr buffer = BufferFor(watermark_->Latency(), &spec_);
+    const auto flags = static_cast<pa_stream_flags_t>(
+        PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
+    return pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) == 0 &&
            WaitUntilReady(mainloop_, stream_);
 }
 
@@ -131,15 +143,52 @@ void PulseOutput::Write(pa_stream* stream, std::size_t bytes) {
         const sched_param priority{.sched_priority = kRealTimePriority};
         pthread_setschedparam(pthread_self(), SCHED_FIFO, &priority);
     }
-    constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+    // Dry while nothing sounds: the next note is written by Sound().
+    if (sounding_) RenderAndWrite(bytes);
+}
+
+// With the main loop locked.
+void PulseOutput::RenderAndWrite(std::size_t bytes) {
     void* data = nullptr;
-    if (pa_stream_begin_write(stream_, &data, &bytes) != 0 || !data) return;
+    if (bytes < kFrameBytes || pa_stream_begin_write(stream_, &data, &bytes) != 0 || !data) return;
     const std::size_t frames = bytes / kFrameBytes;
     float* samples = static_cast<float*>(data);
-    render_(samples, frames);
-    sounding_ = std::any_of(samples, samples + 2 * frames,
-                            [](float sample) { return std::fabs(sample) > kAudibleLevel; });
+    const bool notesLeft = render_(samples, frames);
+    const bool audible = std::any_of(samples, samples + 2 * frames, [](float sample) {
+        return std::fabs(sample) > kAudibleLevel;
+    });
+    // The last note and the room's echo of it have died away: the stream plays out what it has.
+    if (!notesLeft && !audible) {
+        pa_stream_cancel_write(stream_);
+        sounding_ = false;
+        return;
+    }
     pa_stream_write(stream_, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+    const Clock::time_point now = Clock::now();
+    longestAway_ = std::max(longestAway_, now - lastWrite_);
+    lastWrite_ = now;
+    if (watermark_->Played(now)) ApplyLatency();
+}
+
+PulseOutput::Latency PulseOutput::Sound() {
+    pa_threaded_mainloop_lock(mainloop_);
+    Latency latency{watermark_ ? watermark_->Latency() : kWatermark.first, std::nullopt};
+    const bool fromSilence = stream_ && !sounding_;
+    if (fromSilence) {
+        sounding_ = true;
+        soundingSince_ = lastWrite_ = Clock::now();
+        longestAway_ = {};
+        RenderAndWrite(pa_stream_writable_size(stream_));
+    }
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (stream_ && pa_stream_get_latency(stream_, &usec, &negative) == 0)
+        latency.got = std::chrono::microseconds(negative ? 0 : usec);
+    // Below the prebuffering mark (a stream that ran dry waits for it) it plays all the same.
+    // After this the server's timing reports are stale until the next one.
+    if (fromSilence) Forget(pa_stream_trigger(stream_, nullptr, nullptr));
+    pa_threaded_mainloop_unlock(mainloop_);
+    return latency;
 }
 
 void PulseOutput::Pause() {
@@ -165,19 +214,21 @@ bool PulseOutput::Broken() const {
 }
 
 // On the main loop's thread, after the server found the buffer empty.
-void PulseOutput::GrowBuffer(pa_stream* stream) {
-    // A gap in silence only delays the next note a little; a gap in a note is heard.
-    if (stream != stream_ || !sounding_ || latencyUsec_ >= kMostLatencyUsec) return;
-    // A lone gap now and then comes from a stall that no buffer of a sensible size bridges;
-    // only gaps that follow each other closely say the buffer is too small.
-    const auto now = std::chrono::steady_clock::now();
-    const bool frequent = lastGap_ && now - *lastGap_ < kFrequentGaps;
-    lastGap_ = now;
-    if (!frequent) return;
-    latencyUsec_ = std::min<std::uint64_t>(2 * latencyUsec_, kMostLatencyUsec);
-    const pa_buffer_attr buffer = BufferFor(latencyUsec_, &spec_);
-    if (pa_operation* operation = pa_stream_set_buffer_attr(stream_, &buffer, nullptr, nullptr))
-        pa_operation_unref(operation);
+void PulseOutput::Underflow(pa_stream* stream) {
+    // Running dry after the last note died away is what we want; the report of that may come
+    // just after the next note woke the stream.
+    if (stream != stream_ || !sounding_ ||
+        Clock::now() - soundingSince_ < watermark_->Latency() + kWatermark.first)
+        return;
+    const Clock::duration away = std::max(longestAway_, Clock::now() - lastWrite_);
+    longestAway_ = {};
+    if (watermark_->Gap(Clock::now(), away)) ApplyLatency();
+}
+
+// With the main loop locked.
+void PulseOutput::ApplyLatency() {
+    const pa_buffer_attr buffer = BufferFor(watermark_->Latency(), &spec_);
+    Forget(pa_stream_set_buffer_attr(stream_, &buffer, nullptr, nullptr));
 }
 
 PulseOutput::~PulseOutput() {

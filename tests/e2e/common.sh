@@ -25,6 +25,16 @@ e2e_begin_jack_session() {
   session_start_jack || e2e_fail "no JACK server"
 }
 
+# The session of the tests that listen to the program: a display and a sound server whose null
+# sink runs on and has settled, so that a recording hears a note when it is played.
+e2e_begin_listening_session() {
+  session_begin
+  session_start_display || e2e_fail "no display"
+  session_start_sound_server || e2e_fail "no sound server"
+  session_keep_sink_running
+  session_wait_sink_settled 20 || e2e_fail "sink latency stays at $(session_sink_latency_usec) usec"
+}
+
 # Keeps what the session wrote (program output, server logs) next to the screenshots.
 e2e_keep_logs() {
   [[ -n $SESSION_DIR && -d $SESSION_DIR ]] || return 0

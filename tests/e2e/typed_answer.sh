@@ -7,11 +7,7 @@ source "$(dirname "$0")/common.sh"
 program=${1:-}
 e2e_require_program "$program" velunka
 
-session_begin
-session_start_display || e2e_fail "no display"
-session_start_sound_server || e2e_fail "no sound server"
-session_keep_sink_running
-session_wait_sink_settled 20 || e2e_fail "sink latency stays at $(session_sink_latency_usec) usec"
+e2e_begin_listening_session
 
 midi_log=$SESSION_DIR/midi.log
 e2e_start_velunka "$program" "synth+record:$midi_log"

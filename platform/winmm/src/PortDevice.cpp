@@ -1,6 +1,7 @@
 #include "PortDevice.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "MidiSystems.h"
 
@@ -52,11 +53,25 @@ void PortDevice::Send(std::uint32_t message) {
 void PortDevice::Close() {
     if (!port_) return;
     for (const std::vector<unsigned char>& noteOff : sounding_.TakeNoteOffs()) SendBytes(noteOff);
+    LetJackTakeWhatWasSent();
     port_.reset();
 }
 
+// RtMidi's JACK output hands each message to JACK's process thread through a ring buffer. Its
+// close waits for one process cycle before unregistering the port, but a cycle that had already
+// read the ring when the close began counts too, and whatever was sent just before is lost: the
+// last note-offs among it. A few periods of JACK's (5 to 21 ms on a desktop) since the last
+// message let a cycle take it.
+void PortDevice::LetJackTakeWhatWasSent() const {
+    constexpr std::chrono::milliseconds kJackCycles{30};
+    if (port_->getCurrentApi() != RtMidi::UNIX_JACK) return;
+    std::this_thread::sleep_until(lastSent_ + kJackCycles);
+}
+
 void PortDevice::SendBytes(const std::vector<unsigned char>& bytes) {
-    if (!bytes.empty()) port_->sendMessage(bytes.data(), bytes.size());
+    if (bytes.empty()) return;
+    port_->sendMessage(bytes.data(), bytes.size());
+    lastSent_ = std::chrono::steady_clock::now();
 }
 
 }  // namespace winmm

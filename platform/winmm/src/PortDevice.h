@@ -2,6 +2,7 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -26,10 +27,12 @@ class PortDevice : public MidiOutDevice {
   private:
     std::unique_ptr<RtMidiOut> OpenPortOn(RtMidi::Api api) const;
     void SendBytes(const std::vector<unsigned char>& bytes);
+    void LetJackTakeWhatWasSent() const;
 
     std::string nameContains_;
     std::unique_ptr<RtMidiOut> port_;  // while open
     SoundingNotes sounding_;
+    std::chrono::steady_clock::time_point lastSent_;
     std::string openFailure_;
 };
 

@@ -35,6 +35,19 @@ e2e_begin_listening_session() {
   session_wait_sink_settled 20 || e2e_fail "sink latency stays at $(session_sink_latency_usec) usec"
 }
 
+# Ends a run the way a person does: Stop, then File > Exit; the program PID ends and its MIDI LOG
+# leaves no note sounding.
+e2e_stop_and_exit_silently() {
+  local pid=$1 main=$2 midi_log=$3 left
+  e2e_click 450 190 75 25  # Stop
+  sleep 0.5
+  session_keys "$main" alt+f x || e2e_fail "cannot type into the main window"
+  e2e_wait_exit "$pid" 20 "File > Exit"
+  cp "$midi_log" "$E2E_OUTPUT/midi.log"
+  left=$(e2e_notes_left_sounding "$midi_log")
+  [[ -z $left ]] || e2e_fail "notes left sounding: $left"
+}
+
 # Keeps what the session wrote (program output, server logs) next to the screenshots.
 e2e_keep_logs() {
   [[ -n $SESSION_DIR && -d $SESSION_DIR ]] || return 0

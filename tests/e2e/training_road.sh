@@ -40,11 +40,5 @@ e2e_shot answered
 e2e_pixel_is 356 281 "#00FFFF" || e2e_fail "OK does not show after the right key"
 [[ $(e2e_crop_hash 15 340 366 116) != "$score_before" ]] || e2e_fail "the score table did not change"
 
-e2e_click 450 190 75 25  # Stop
-sleep 0.5
-session_keys "$main" alt+f x || e2e_fail "cannot type into the main window"
-e2e_wait_exit "$pid" 20 "File > Exit"
-cp "$midi_log" "$E2E_OUTPUT/midi.log"
-left=$(e2e_notes_left_sounding "$midi_log")
-[[ -z $left ]] || e2e_fail "notes left sounding: $left"
+e2e_stop_and_exit_silently "$pid" "$main" "$midi_log"
 e2e_pass "question heard as note $note, NG and replay, OK, score changed, nothing left sounding"

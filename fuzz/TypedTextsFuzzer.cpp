@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "MidiOutDoubles.h"
 #include "app/VelunkaMain.h"
 #include "settings/FormMidiSetting.h"
 #include "settings/FormSettingQuestion.h"
 #include "vcl/headless/HeadlessBackend.h"
-#include "winmm/MidiOut.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "MidiOutDoubles.h"
 #include "app/VelunkaMain.h"
 #include "vcl/headless/HeadlessBackend.h"
-#include "winmm/MidiOut.h"
 
 struct MonkeyReport {
     std::int64_t events = 0;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "MidiOutDoubles.h"
 #include "app/VelunkaMain.h"
 #include "vcl/headless/HeadlessBackend.h"
-#include "winmm/MidiOut.h"
 
 // "C0 05 7F 00": the bytes of a short message, lowest first.
 std::string Bytes(std::uint32_t word);

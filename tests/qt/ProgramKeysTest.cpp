@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "MidiOutDoubles.h"
 #include "QtTestSupport.h"
 #include "app/VelunkaMain.h"
 #include "details/FormScoreDetails.h"
 #include "details/KeyboardPicture.h"
 #include "vcl/qt/QtBackend.h"
-#include "winmm/MidiOut.h"
 
 namespace vcl::qt::test {
 namespace {

@@ -11,13 +11,13 @@
 #include <QToolButton>
 #include <memory>
 
+#include "MidiOutDoubles.h"
 #include "QtTestSupport.h"
 #include "app/VelunkaMain.h"
 #include "settings/FormMidiSetting.h"
 #include "settings/FormPracticeSetting.h"
 #include "settings/FormSettingQuestion.h"
 #include "vcl/qt/QtBackend.h"
-#include "winmm/MidiOut.h"
 
 namespace vcl::qt::test {
 namespace {

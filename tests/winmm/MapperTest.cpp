@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "winmm/MidiOut.h"
+#include "MidiOutDoubles.h"
 #include "winmm/mmsystem.h"
 
 namespace winmm {

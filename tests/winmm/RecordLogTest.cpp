@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "MidiOutDoubles.h"
 #include "TempDir.h"
-#include "winmm/MidiOut.h"
 #include "winmm/mmsystem.h"
 
 namespace winmm {

@@ -1,6 +1,6 @@
 #include "FileCallLog.h"
 
-#include <ctime>
+#include "StampedLine.h"
 
 namespace winmm {
 
@@ -8,14 +8,6 @@ std::shared_ptr<FileCallLog> FileCallLog::Create(const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "we"));
     if (!file) return nullptr;
     return std::shared_ptr<FileCallLog>(new FileCallLog(std::move(file)));
-}
-
-void WriteStampedLine(std::FILE* file, const char* text) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(file, "%lld.%06ld %s\n", static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
-                 text);
-    std::fflush(file);
 }
 
 void FileCallLog::Record(const MidiCall& call) {

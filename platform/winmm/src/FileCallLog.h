@@ -8,9 +8,6 @@
 
 namespace winmm {
 
-// Writes "SECONDS.MICROS TEXT" (CLOCK_MONOTONIC) as one line and flushes it.
-void WriteStampedLine(std::FILE* file, const char* text);
-
 // Writes every call as one line, stamped with CLOCK_MONOTONIC in seconds, and flushes it at once:
 //   5123.812345 open 1 0      (handle given or 0, result)
 //   5123.812400 msg 1 90 3c 7f 00   (the message's four bytes, lowest first)

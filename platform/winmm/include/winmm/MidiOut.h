@@ -41,44 +41,6 @@ class MidiCallLog {
     virtual void Record(const MidiCall& call) = 0;
 };
 
-// A log with a clock passed in from outside: tests give it their virtual clock.
-class MidiCallRecorder : public MidiCallLog {
-  public:
-    struct Entry {
-        double time;
-        MidiCall call;
-    };
-    explicit MidiCallRecorder(std::function<double()> clock) : clock_(std::move(clock)) {}
-    void Record(const MidiCall& call) override { entries_.push_back({clock_(), call}); }
-    const std::vector<Entry>& Entries() const { return entries_; }
-    void Clear() { entries_.clear(); }
-
-  private:
-    std::function<double()> clock_;
-    std::vector<Entry> entries_;
-};
-
-// A device for tests: answers Open with a chosen result and counts what it got.
-class ScriptedDevice : public MidiOutDevice {
-  public:
-    MMRESULT openResult = MMSYSERR_NOERROR;
-    int opens = 0;
-    int closes = 0;
-    bool open = false;
-    std::vector<std::uint32_t> sent;
-
-    MMRESULT Open() override {
-        ++opens;
-        open = openResult == MMSYSERR_NOERROR;
-        return openResult;
-    }
-    void Send(std::uint32_t message) override { sent.push_back(message); }
-    void Close() override {
-        ++closes;
-        open = false;
-    }
-};
-
 // Puts a device (and optionally a log) behind the mapper in place of the one that the
 // environment variable VELUNKA_MIDI_OUT chooses; a live output is closed and its handle dropped.
 // Passing nullptr returns to the environment's choice.

@@ -1,6 +1,6 @@
 #include "LatencyLog.h"
 
-#include "FileCallLog.h"
+#include "StampedLine.h"
 
 namespace winmm {
 

@@ -1,14 +1,11 @@
 // The input's own thread follows the MIDI system: it looks at the port list every so often and
 // at once when the system's watch tells of a change; a system that ended is let go of and looked
 // for again, as one that was not running yet.
-#include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
-#include <thread>
 
+#include "Follower.h"
 #include "KeyboardChoice.h"
 #include "MidiSystems.h"
 #include "SystemKeyboards.h"
@@ -17,21 +14,14 @@
 namespace winmm {
 namespace {
 
-constexpr std::chrono::milliseconds kPortListInterval{500};
-
 class PolledKeyboardInput : public KeyboardInput {
   public:
-    PolledKeyboardInput(std::string filter, KeyboardNoteHandler onNote)
-        : filter_(std::move(filter)), onNote_(std::move(onNote)), worker_([this] { Run(); }) {}
-
-    ~PolledKeyboardInput() override {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        worker_.join();
-    }
+    PolledKeyboardInput(std::string filter, KeyboardNoteHandler onNote,
+                        std::chrono::milliseconds lookEvery)
+        : filter_(std::move(filter)),
+          onNote_(std::move(onNote)),
+          follower_(
+              lookEvery, [this] { Look(); }, [this] { keyboards_.reset(); }) {}
 
     std::vector<std::string> ConnectedPorts() const override {
         std::lock_guard lock(mutex_);
@@ -41,39 +31,18 @@ class PolledKeyboardInput : public KeyboardInput {
   private:
     bool Wanted(std::string_view portName) const { return WantedKeyboard(filter_, portName); }
 
-    // Waits one interval or until the system changed; false once the input is being destroyed.
-    bool WaitForChange() {
-        std::unique_lock lock(mutex_);
-        wake_.wait_for(lock, kPortListInterval, [this] { return stopping_ || changed_; });
-        changed_ = false;
-        return !stopping_;
-    }
-
-    void OnSystemChanged() {
-        {
-            std::lock_guard lock(mutex_);
-            changed_ = true;
+    void Look() {
+        // Keyboards on one system only: a bridge would show the same one on both.
+        if (keyboards_ && keyboards_->Ended()) {
+            keyboards_->LetGoOfAll();
+            keyboards_.reset();
         }
-        wake_.notify_all();
-    }
-
-    void Run() {
-        // Owned by this thread alone; destroyed (so disconnected) before the thread ends.
-        std::unique_ptr<SystemKeyboards> keyboards;
-        do {
-            // Keyboards on one system only: a bridge would show the same one on both.
-            if (keyboards && keyboards->Ended()) {
-                keyboards->LetGoOfAll();
-                keyboards.reset();
-            }
-            if (!keyboards) {
-                keyboards =
-                    SystemKeyboards::OnFirstRunningSystem([this] { OnSystemChanged(); }, onNote_);
-            }
-            if (keyboards)
-                keyboards->Follow([this](std::string_view name) { return Wanted(name); });
-            Publish(keyboards ? keyboards->ConnectedPorts() : std::vector<std::string>{});
-        } while (WaitForChange());
+        if (!keyboards_) {
+            keyboards_ =
+                SystemKeyboards::OnFirstRunningSystem([this] { follower_.Wake(); }, onNote_);
+        }
+        if (keyboards_) keyboards_->Follow([this](std::string_view name) { return Wanted(name); });
+        Publish(keyboards_ ? keyboards_->ConnectedPorts() : std::vector<std::string>{});
     }
 
     void Publish(std::vector<std::string> names) {
@@ -84,11 +53,10 @@ class PolledKeyboardInput : public KeyboardInput {
     const std::string filter_;
     const KeyboardNoteHandler onNote_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    bool changed_ = false;
     std::vector<std::string> connectedNames_;
-    std::thread worker_;  // last: starts once everything it uses exists
+    // On the follower's thread alone; destroyed (so disconnected) before the thread ends.
+    std::unique_ptr<SystemKeyboards> keyboards_;
+    Follower follower_;  // last: starts once everything it uses exists
 };
 
 }  // namespace
@@ -98,11 +66,16 @@ std::unique_ptr<KeyboardInput> OpenKeyboardInput(KeyboardNoteHandler onNote) {
 }
 
 std::unique_ptr<KeyboardInput> OpenKeyboardInput(const char* setting, KeyboardNoteHandler onNote) {
+    return OpenKeyboardInput(setting, std::move(onNote), kSystemLookInterval);
+}
+
+std::unique_ptr<KeyboardInput> OpenKeyboardInput(const char* setting, KeyboardNoteHandler onNote,
+                                                 std::chrono::milliseconds lookEvery) {
     std::optional<std::string> filter = KeyboardFilter(setting);
     if (!filter) return nullptr;
     // Every client we open asks not to start a server; this also tells the libraries below.
     setenv("JACK_NO_START_SERVER", "1", 0);
-    return std::make_unique<PolledKeyboardInput>(std::move(*filter), std::move(onNote));
+    return std::make_unique<PolledKeyboardInput>(std::move(*filter), std::move(onNote), lookEvery);
 }
 
 }  // namespace winmm

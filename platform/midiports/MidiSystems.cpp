@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "JackServerSocket.h"
 #include "JackWatch.h"
 #include "LibraryLog.h"
 
@@ -24,11 +25,7 @@ bool AlsaSequencerRunning() {
 }
 
 bool JackServerRunning() {
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open(kMidiClientName, JackNoStartServer, &status);
-    if (client == nullptr) return false;
-    jack_client_close(client);
-    return true;
+    return SocketAnswers(JackServerSocket(ThisProcessJack()));
 }
 
 // The sequencer never ends, and a port name there carries its client:port address.
@@ -44,6 +41,7 @@ std::unique_ptr<SystemWatch> WatchAlsaSequencer(SystemChanged) {
 }
 
 std::unique_ptr<SystemWatch> WatchJackServer(SystemChanged onChange) {
+    if (!JackServerRunning()) return nullptr;
     return JackWatch::Open(std::move(onChange));
 }
 

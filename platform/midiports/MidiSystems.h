@@ -4,6 +4,7 @@
 
 #include <rtmidi/RtMidi.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ namespace winmm {
 
 // Our client name on every MIDI system; JACK makes a second client of the name "Velunka-01".
 inline constexpr const char* kMidiClientName = "Velunka";
+
+// How often the layer looks at a MIDI system for what its watch does not tell: whether a system
+// runs, and the ports that came and went.
+inline constexpr std::chrono::milliseconds kSystemLookInterval{500};
 
 // The MIDI systems that are running, in order of preference (the ALSA sequencer, then a JACK
 // server), found without starting a server and without a word on the terminal.

@@ -1,14 +1,22 @@
 // Keyboards and an external synthesizer on a private JACK server (dummy driver): what the
 // keyboard input connects and hands on, and what the port device sends.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <set>
+#include <thread>
 
 #include "JackServer.h"
+#include "MidiSystems.h"
 #include "PortDevice.h"
 #include "TempDir.h"
 #include "winmm/MidiIn.h"
@@ -280,6 +288,86 @@ TEST(NoMidiSystem, InputIsAbsentAndAPortCannotOpenWithoutAWord) {
               "whose name contains \"synth\" on");
     EXPECT_EQ(out + err, "");
     EXPECT_TRUE(notes.Items().empty());
+}
+
+// Runs `check` in a child process with an empty /dev/shm of its own: its exit status, 0 when the
+// check held, 77 where no mount namespace can be made (it takes root).
+int InOwnSharedMemory(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", "/dev/shm", "tmpfs", 0, "mode=1777") != 0) {
+            _exit(77);
+        }
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// Every file and folder in /dev/shm, with its size.
+std::set<std::string> SharedMemoryFiles() {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("/dev/shm")) {
+        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
+        files.insert(entry.path().string() + " " + std::to_string(size));
+    }
+    return files;
+}
+
+int SharedMemoryMappings() {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) {
+        count += line.find("/dev/shm/") != std::string::npos;
+    }
+    return count;
+}
+
+// JACK's metadata store as a client killed while making it leaves it: a region file of 0 bytes,
+// which libjack's client open dies on with SIGBUS.
+bool LeaveBrokenJackStore() {
+    const pid_t lister = jack_test::SpawnQuiet({"jack_lsp"});  // makes the store, finds no server
+    int status = 0;
+    if (lister == 0 || waitpid(lister, &status, 0) != lister) return false;
+    const std::string region = "/dev/shm/jack_db-" + std::to_string(getuid()) + "/__db.002";
+    return truncate(region.c_str(), 0) == 0;
+}
+
+TEST(NoJackServer, LookingForOneCreatesNothingOfJackAndABrokenStoreThereDoesNoHarm) {
+    if (HasAlsaSequencer()) GTEST_SKIP() << "this machine has an ALSA sequencer";
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "a broken store left there" : "nothing there");
+        const int status = InOwnSharedMemory([broken] {
+            setenv("JACK_NO_START_SERVER", "1", 1);
+            if (broken && !LeaveBrokenJackStore()) {
+                std::cerr << "no broken store could be made\n";
+                return false;
+            }
+            const std::set<std::string> before = SharedMemoryFiles();
+            const int mappedBefore = SharedMemoryMappings();
+            constexpr std::chrono::milliseconds kLookEvery{5};
+            auto input = OpenKeyboardInput(
+                "auto", [](KeyboardNote) {}, kLookEvery);
+            // As many looks as the program makes in a minute.
+            std::this_thread::sleep_for(std::chrono::minutes(1) / kSystemLookInterval * kLookEvery);
+            PortDevice output("synth");
+            const bool noPort = output.Open() == MIDIERR_NODEVICE;
+            const bool noKeyboard = input->ConnectedPorts().empty();
+            input.reset();
+            const std::set<std::string> after = SharedMemoryFiles();
+            for (const std::string& file : after) {
+                if (!before.contains(file)) std::cerr << "made in /dev/shm: " << file << "\n";
+            }
+            const bool mapped = SharedMemoryMappings() != mappedBefore;
+            if (mapped) std::cerr << "something in /dev/shm was mapped\n";
+            return noPort && noKeyboard && after == before && !mapped;
+        });
+        if (status == 77) GTEST_SKIP() << "no /dev/shm of its own can be made here";
+        EXPECT_EQ(status, 0);
+    }
 }
 
 }  // namespace

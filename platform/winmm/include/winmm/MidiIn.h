@@ -1,6 +1,7 @@
 // MIDI input: the notes that connected keyboards play.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,5 +35,8 @@ class KeyboardInput {
 // the MIDI system is looked for on the input's own thread, and with none no note ever comes.
 std::unique_ptr<KeyboardInput> OpenKeyboardInput(KeyboardNoteHandler onNote);
 std::unique_ptr<KeyboardInput> OpenKeyboardInput(const char* setting, KeyboardNoteHandler onNote);
+// The same, looking at the MIDI system every `lookEvery` besides when it tells of a change.
+std::unique_ptr<KeyboardInput> OpenKeyboardInput(const char* setting, KeyboardNoteHandler onNote,
+                                                 std::chrono::milliseconds lookEvery);
 
 }  // namespace winmm

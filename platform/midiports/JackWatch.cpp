@@ -6,10 +6,13 @@ namespace winmm {
 
 std::unique_ptr<JackWatch> JackWatch::Open(SystemChanged onChange) {
     QuietMidiLibraries();
+    std::unique_ptr<JackClients> clients = JackClients::Take();
+    if (!clients) return nullptr;
     jack_status_t status{};
     jack_client_t* client = jack_client_open(kMidiClientName, JackNoStartServer, &status);
     if (client == nullptr) return nullptr;
-    std::unique_ptr<JackWatch> watch(new JackWatch(client, std::move(onChange)));
+    std::unique_ptr<JackWatch> watch(
+        new JackWatch(std::move(clients), client, std::move(onChange)));
     jack_set_port_registration_callback(client, &JackWatch::OnPortRegistration, watch.get());
     jack_on_info_shutdown(client, &JackWatch::OnShutdown, watch.get());
     if (jack_activate(client) != 0) return nullptr;
@@ -17,8 +20,9 @@ std::unique_ptr<JackWatch> JackWatch::Open(SystemChanged onChange) {
     return watch;
 }
 
-JackWatch::JackWatch(jack_client_t* client, SystemChanged onChange)
-    : client_(client), onChange_(std::move(onChange)) {}
+JackWatch::JackWatch(std::unique_ptr<JackClients> clients, jack_client_t* client,
+                     SystemChanged onChange)
+    : clients_(std::move(clients)), client_(client), onChange_(std::move(onChange)) {}
 
 JackWatch::~JackWatch() {
     jack_client_close(client_);
@@ -77,6 +81,7 @@ void JackWatch::Unregistered(const jack_port_t* handle) {
 
 void JackWatch::OnShutdown(jack_status_t, const char*, void* watch) {
     auto& self = *static_cast<JackWatch*>(watch);
+    self.clients_->ServerEnded();
     self.ended_ = true;
     self.onChange_();
 }

@@ -1,4 +1,5 @@
-// A JACK client with no ports that follows the server's port registrations and its end.
+// A JACK client with no ports that follows the server's port registrations and its end. Its
+// owner's other clients on the server close before it does.
 #pragma once
 
 #include <jack/jack.h>
@@ -8,13 +9,14 @@
 #include <memory>
 #include <mutex>
 
+#include "JackClients.h"
 #include "SystemWatch.h"
 
 namespace winmm {
 
 class JackWatch : public SystemWatch {
   public:
-    // nullptr when no server answers.
+    // nullptr when no server answers, or while clients of a server that ended are still held.
     static std::unique_ptr<JackWatch> Open(SystemChanged onChange);
     ~JackWatch() override;
 
@@ -22,7 +24,7 @@ class JackWatch : public SystemWatch {
     std::optional<std::uint64_t> Registration(const std::string& portName) const override;
 
   private:
-    JackWatch(jack_client_t* client, SystemChanged onChange);
+    JackWatch(std::unique_ptr<JackClients> clients, jack_client_t* client, SystemChanged onChange);
     // The ports that were there before the watch began, whose registrations it was not told.
     void AddPortsRegisteredBefore();
 
@@ -31,6 +33,7 @@ class JackWatch : public SystemWatch {
     void Unregistered(const jack_port_t* handle);
     static void OnShutdown(jack_status_t, const char*, void* watch);
 
+    const std::unique_ptr<JackClients> clients_;  // given back once the client closed
     jack_client_t* const client_;
     const SystemChanged onChange_;
     std::atomic<bool> ended_ = false;

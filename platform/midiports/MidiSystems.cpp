@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "JackClients.h"
 #include "JackServerSocket.h"
 #include "JackWatch.h"
 #include "LibraryLog.h"
@@ -63,6 +64,7 @@ void OnRtMidiError(RtMidiError::Type, const std::string& text, void*) {
 template <class Midi>
 std::unique_ptr<Midi> MakeMidi(RtMidi::Api api) {
     QuietMidiLibraries();
+    if (api == RtMidi::UNIX_JACK && !JackClients::MayOpen()) return nullptr;
     std::unique_ptr<Midi> midi;
     try {
         midi = std::make_unique<Midi>(api, kMidiClientName);
@@ -106,6 +108,14 @@ WatchedSystem WatchFirstRunningSystem(SystemChanged onChange) {
         }
     }
     return {};
+}
+
+std::unique_ptr<SystemWatch> WatchSystem(RtMidi::Api api, SystemChanged onChange) {
+    QuietMidiLibraries();
+    for (const MidiSystem& system : kMidiSystems) {
+        if (system.api == api) return system.watch(std::move(onChange));
+    }
+    return nullptr;
 }
 
 std::unique_ptr<RtMidiIn> MakeMidiIn(RtMidi::Api api) {

@@ -36,6 +36,9 @@ struct WatchedSystem {
 // The first running MIDI system in the same order, with a watch on it.
 WatchedSystem WatchFirstRunningSystem(SystemChanged onChange);
 
+// A watch on that system; none when it does not run.
+std::unique_ptr<SystemWatch> WatchSystem(RtMidi::Api api, SystemChanged onChange);
+
 // RtMidi's objects with their warnings and errors going to the library log; nullptr when the
 // system cannot make a client.
 std::unique_ptr<RtMidiIn> MakeMidiIn(RtMidi::Api api);

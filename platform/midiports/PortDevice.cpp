@@ -9,13 +9,21 @@ namespace winmm {
 
 PortDevice::PortDevice(std::string nameContains) : nameContains_(std::move(nameContains)) {}
 
-PortDevice::~PortDevice() = default;
+PortDevice::~PortDevice() {
+    Close();
+}
 
 MMRESULT PortDevice::Open() {
-    if (port_) return MMSYSERR_ALLOCATED;
+    if (follower_) return MMSYSERR_ALLOCATED;  // set on this thread alone
     const std::vector<RtMidi::Api> systems = RunningMidiSystems();
     for (RtMidi::Api api : systems) {
-        if ((port_ = OpenPortOn(api))) return MMSYSERR_NOERROR;
+        std::unique_ptr<Connection> connection = Connect(api);
+        if (!connection) continue;
+        std::scoped_lock lock(mutex_, followerMutex_);
+        connection_ = std::move(connection);
+        follower_ = std::make_unique<Follower>(
+            kSystemLookInterval, [this, api] { Follow(api); }, [this] { Disconnect(); });
+        return MMSYSERR_NOERROR;
     }
     const std::string port = "MIDI port whose name contains \"" + nameContains_ + "\"";
     if (systems.empty()) {
@@ -28,6 +36,15 @@ MMRESULT PortDevice::Open() {
         }
     }
     return MIDIERR_NODEVICE;
+}
+
+std::unique_ptr<PortDevice::Connection> PortDevice::Connect(RtMidi::Api api) {
+    auto connection = std::make_unique<Connection>();
+    connection->watch = WatchSystem(api, [this] { WakeFollower(); });
+    if (!connection->watch) return nullptr;
+    connection->port = OpenPortOn(api);
+    if (!connection->port) return nullptr;
+    return connection;
 }
 
 std::unique_ptr<RtMidiOut> PortDevice::OpenPortOn(RtMidi::Api api) const {
@@ -43,18 +60,54 @@ std::unique_ptr<RtMidiOut> PortDevice::OpenPortOn(RtMidi::Api api) const {
     return output;
 }
 
+void PortDevice::Follow(RtMidi::Api api) {
+    std::unique_ptr<Connection> ended;
+    {
+        std::lock_guard lock(mutex_);
+        if (connection_ && !connection_->watch->Ended()) return;
+        ended = std::move(connection_);
+        sounding_ = {};  // the notes ended with the server
+    }
+    // Closed outside the lock: RtMidi waits up to a second for a process cycle that never comes.
+    ended.reset();
+    std::unique_ptr<Connection> connection = Connect(api);
+    std::lock_guard lock(mutex_);
+    connection_ = std::move(connection);
+}
+
 void PortDevice::Send(std::uint32_t message) {
-    if (!port_) return;
+    std::lock_guard lock(mutex_);
+    if (!connection_) return;
     const std::vector<unsigned char> bytes = ShortMessageBytes(message);
     sounding_.Sent(bytes);
     SendBytes(bytes);
 }
 
 void PortDevice::Close() {
-    if (!port_) return;
-    for (const std::vector<unsigned char>& noteOff : sounding_.TakeNoteOffs()) SendBytes(noteOff);
-    LetJackTakeWhatWasSent();
-    port_.reset();
+    std::unique_ptr<Follower> follower;
+    {
+        std::lock_guard lock(followerMutex_);
+        follower = std::move(follower_);
+    }
+    follower.reset();  // which disconnects on its way out
+}
+
+void PortDevice::WakeFollower() {
+    std::lock_guard lock(followerMutex_);
+    if (follower_) follower_->Wake();
+}
+
+void PortDevice::Disconnect() {
+    std::lock_guard lock(mutex_);
+    if (!connection_) return;
+    if (!connection_->watch->Ended()) {
+        for (const std::vector<unsigned char>& noteOff : sounding_.TakeNoteOffs()) {
+            SendBytes(noteOff);
+        }
+        LetJackTakeWhatWasSent();
+    }
+    sounding_ = {};
+    connection_.reset();
 }
 
 // RtMidi's JACK output hands each message to JACK's process thread through a ring buffer. Its
@@ -64,13 +117,13 @@ void PortDevice::Close() {
 // message let a cycle take it.
 void PortDevice::LetJackTakeWhatWasSent() const {
     constexpr std::chrono::milliseconds kJackCycles{30};
-    if (port_->getCurrentApi() != RtMidi::UNIX_JACK) return;
+    if (connection_->port->getCurrentApi() != RtMidi::UNIX_JACK) return;
     std::this_thread::sleep_until(lastSent_ + kJackCycles);
 }
 
 void PortDevice::SendBytes(const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return;
-    port_->sendMessage(bytes.data(), bytes.size());
+    connection_->port->sendMessage(bytes.data(), bytes.size());
     lastSent_ = std::chrono::steady_clock::now();
 }
 

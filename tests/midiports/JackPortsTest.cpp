@@ -266,6 +266,57 @@ TEST_F(PortOutput, NoPortOfTheNameIsNoDeviceAndOurOwnInputIsNoSynthesizer) {
     }
 }
 
+// A synthesizer in a process of its own, as a real one is (velunka-midi-synth): what it got, a
+// line each, after "connected" once our output is connected to it.
+class SynthProcess {
+  public:
+    explicit SynthProcess(std::filesystem::path lines) : lines_(std::move(lines)) {
+        pid_ = jack_test::Spawn({VELUNKA_MIDI_SYNTH, "test-synth", "Velunka"}, lines_.string());
+    }
+    ~SynthProcess() { jack_test::EndProcess(pid_, SIGKILL); }
+
+    std::vector<std::string> Lines() const {
+        std::ifstream file(lines_);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+    bool WaitForLines(std::size_t count) const {
+        return WaitUntil([&] { return Lines().size() >= count; });
+    }
+
+  private:
+    std::filesystem::path lines_;
+    pid_t pid_ = 0;
+};
+
+TEST_F(PortOutput, AfterTheServerDiedAndCameBackTheNextNoteArrivesAndNoneHangs) {
+    const std::unique_ptr<KeyboardInput> input = OpenKeyboardInput("auto", Into(notes));
+    PortDevice output("test-synth:in");
+    {
+        const SynthProcess synth(temp.Path() / "before.txt");
+        ASSERT_TRUE(WaitUntil([&] { return output.Open() == MMSYSERR_NOERROR; }));
+        ASSERT_TRUE(synth.WaitForLines(1));
+        output.Send(0x007F3C90u);  // 60 on, held
+        ASSERT_TRUE(synth.WaitForLines(2));
+        server->Stop(SIGKILL);
+    }                          // the synthesizer's client died with the server
+    output.Send(0x00403E90u);  // sent to no server: dropped
+    output.Send(0x00003E80u);
+    // The keyboard input looks for a server again meanwhile, more than once.
+    std::this_thread::sleep_for(3 * kSystemLookInterval);
+    ASSERT_TRUE(server->Start());
+    const SynthProcess synth(temp.Path() / "after.txt");
+    ASSERT_TRUE(synth.WaitForLines(1)) << "the output did not connect to the server that came back";
+    output.Send(0x007F4090u);  // 64 on
+    ASSERT_TRUE(synth.WaitForLines(2));
+    output.Close();
+    ASSERT_TRUE(synth.WaitForLines(3));
+    // The note held when the server died is not sounding on the new one: it was never played
+    // there, and nothing plays it now.
+    EXPECT_EQ(synth.Lines(), (std::vector<std::string>{"connected", "90 40 7f", "80 40 00"}));
+}
+
 TEST(NoMidiSystem, InputIsAbsentAndAPortCannotOpenWithoutAWord) {
     if (HasAlsaSequencer()) GTEST_SKIP() << "this machine has an ALSA sequencer";
     setenv("JACK_DEFAULT_SERVER", ("velunka-test-absent-" + std::to_string(getpid())).c_str(), 1);

@@ -39,19 +39,26 @@ inline bool WaitUntil(const std::function<bool()>& done,
     return true;
 }
 
-// Starts a program found on PATH with its output going nowhere; 0 when it cannot.
-inline pid_t SpawnQuiet(std::vector<std::string> args) {
+// Starts a program found on PATH with its standard output going to the file `output` (made
+// anew) and its errors nowhere; 0 when it cannot.
+inline pid_t Spawn(std::vector<std::string> args, const std::string& output) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+// The same with its output going nowhere.
+inline pid_t SpawnQuiet(std::vector<std::string> args) {
+    return Spawn(std::move(args), "/dev/null");
 }
 
 // Sends `signal` to the process and waits until it ended.

@@ -28,6 +28,7 @@ constexpr MidiNote KeyIndex::Midi() const {
 }
 
 inline constexpr KeyIndex kMiddleC{48};
+inline constexpr MidiNote kHighestMidiNote{127};
 
 // 0 for C .. 11 for B.
 constexpr int PitchClass(KeyIndex key) {

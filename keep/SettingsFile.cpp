@@ -68,6 +68,7 @@ const Key kKeys[] = {
 };
 
 constexpr const char* kPlaceGroup = "ScoreDetailsWindow";
+constexpr off_t kLargestFile = 64 * 1024;
 
 struct KeyFileFree {
     void operator()(GKeyFile* file) const { g_key_file_free(file); }
@@ -189,16 +190,27 @@ std::string SettingsFilePath() {
 
 SettingsRead ReadSettings(const std::string& path, const KeptValues& defaults) {
     SettingsRead read{.values = defaults, .fileReadable = true, .complaints = {}};
+    auto unreadable = [&](const std::string& why) {
+        read.fileReadable = false;
+        read.complaints.push_back(path + " cannot be read (" + why +
+                                  "); every setting starts from its default and the file is "
+                                  "left as it is");
+        return read;
+    };
+    // A key file of ours is a few hundred bytes; anything else (a device, a huge file) is not
+    // read at all.
+    if (struct stat status{}; stat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return unreadable("not a regular file");
+        if (status.st_size > kLargestFile) {
+            return unreadable("larger than " + std::to_string(kLargestFile) + " bytes");
+        }
+    }
     KeyFile file(g_key_file_new());
     GError* failure = nullptr;
     if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, &failure)) {
         const Error error(failure);
         if (g_error_matches(failure, G_FILE_ERROR, G_FILE_ERROR_NOENT)) return read;
-        read.fileReadable = false;
-        read.complaints.push_back(path + " cannot be read (" + failure->message +
-                                  "); every setting starts from its default and the file is "
-                                  "left as it is");
-        return read;
+        return unreadable(failure->message);
     }
     for (const Key& key : kKeys) {
         if (std::optional<std::string> why = ReadKey(file.get(), key, read.values)) {

@@ -297,6 +297,8 @@ TEST_F(KeptSettingsTest, AnEmptyOrUnreadableFileStartsFromTheDefaults) {
          1, false},
         {"a line that is no key", [&] { WriteText(path, "[Sound]\nVolume=90\nloud\n"); }, 1, false},
         {"a folder", [&] { fs::create_directory(path); }, 1, false},
+        {"too large", [&] { WriteText(path, "[Sound]\nVolume=90\n" + std::string(70000, '#')); }, 1,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,7 +316,15 @@ TEST_F(KeptSettingsTest, AnEmptyOrUnreadableFileStartsFromTheDefaults) {
         EXPECT_THAT(MessageBoxes(), testing::Not(testing::Contains(kOutOfRange)));
         FormMain->MenuViewScoreDetails->Click();  // its place is not written over the file
         EndRun();
-        if (fs::is_directory(path)) continue;  // nothing can be written there
+        if (fs::is_directory(path)) {
+            // Nothing can be written there: accepting a setting says so, and training goes on.
+            StartRun();
+            FormMain->RadioGroupPattern->UserSelect(2);
+            EXPECT_THAT(Complaints().back(), testing::HasSubstr("cannot write"));
+            EXPECT_THAT(MessageBoxes(), testing::Not(testing::Contains(kOutOfRange)));
+            EndRun();
+            continue;
+        }
         if (!c.readable) {
             EXPECT_EQ(ReadText(path), before);
         }

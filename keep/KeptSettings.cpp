@@ -6,7 +6,6 @@
 #include "notes/Pitch.h"
 #include "settings/FormSettingQuestion.h"
 #include "settings/Instruments.h"
-#include "settings/SettingLimits.h"
 
 namespace velunka {
 
@@ -43,7 +42,7 @@ KeptValues ValuesOf(const TFormMain& form) {
 
 void Restore(TFormMain& form, const KeptValues& values) {
     form.SetInstrument(values.instrument);
-    form.LabelInst->Caption = InstrumentName(values.instrument);
+    if (const char* name = InstrumentName(values.instrument)) form.LabelInst->Caption = name;
     form.SetVolume(values.volume);
     form.LabelVolume->Caption = form.IntToString(values.volume);
 

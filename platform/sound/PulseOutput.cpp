@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EventPlacer.h"
+
 namespace winmm {
 namespace {
 
@@ -65,11 +67,8 @@ void Forget(pa_operation* operation) {
 
 }  // namespace
 
-PulseOutput::PulseOutput(Render render) : render_(std::move(render)) {}
-
-std::unique_ptr<PulseOutput> PulseOutput::Open(double sampleRate, Render render,
-                                               std::string& error) {
-    std::unique_ptr<PulseOutput> output(new PulseOutput(std::move(render)));
+std::unique_ptr<PulseOutput> PulseOutput::Open(double sampleRate, std::string& error) {
+    std::unique_ptr<PulseOutput> output(new PulseOutput());
     if (!output->Connect(sampleRate, error)) return nullptr;
     return output;
 }
@@ -153,7 +152,15 @@ void PulseOutput::RenderAndWrite(std::size_t bytes) {
     if (bytes < kFrameBytes || pa_stream_begin_write(stream_, &data, &bytes) != 0 || !data) return;
     const std::size_t frames = bytes / kFrameBytes;
     float* samples = static_cast<float*>(data);
-    const bool notesLeft = render_(samples, frames);
+    const std::int64_t blockStart = BlockStartNs();
+    if (placer_) {
+        placer_->SetTiming(spec_.rate, std::chrono::nanoseconds(watermark_->Latency()).count() +
+                                           static_cast<std::int64_t>(kRequestUsec) * 1000);
+        placer_->Render(samples, frames, blockStart);
+    } else {
+        std::fill(samples, samples + 2 * frames, 0.0f);
+    }
+    const bool notesLeft = placer_ && placer_->Busy();
     const bool audible = std::any_of(samples, samples + 2 * frames, [](float sample) {
         return std::fabs(sample) > kAudibleLevel;
     });
@@ -164,10 +171,29 @@ void PulseOutput::RenderAndWrite(std::size_t bytes) {
         return;
     }
     pa_stream_write(stream_, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+    framesWritten_ += frames;
     const Clock::time_point now = Clock::now();
     longestAway_ = std::max(longestAway_, now - lastWrite_);
     lastWrite_ = now;
     if (watermark_->Played(now)) ApplyLatency();
+}
+
+void PulseOutput::Start(EventPlacer& placer) {
+    pa_threaded_mainloop_lock(mainloop_);
+    placer_ = &placer;
+    pa_threaded_mainloop_unlock(mainloop_);
+}
+
+// With the main loop locked.
+std::int64_t PulseOutput::BlockStartNs() const {
+    return anchorNs_ + static_cast<std::int64_t>(
+                           static_cast<double>(framesWritten_ - anchorFrame_) * 1e9 / spec_.rate);
+}
+
+// With the main loop locked: the next frame written plays now.
+void PulseOutput::Anchor() {
+    anchorNs_ = MonotonicNs();
+    anchorFrame_ = framesWritten_;
 }
 
 PulseOutput::Latency PulseOutput::Sound() {
@@ -178,6 +204,7 @@ PulseOutput::Latency PulseOutput::Sound() {
         sounding_ = true;
         soundingSince_ = lastWrite_ = Clock::now();
         longestAway_ = {};
+        Anchor();
         RenderAndWrite(pa_stream_writable_size(stream_));
     }
     pa_usec_t usec = 0;
@@ -220,6 +247,8 @@ void PulseOutput::Underflow(pa_stream* stream) {
     if (stream != stream_ || !sounding_ ||
         Clock::now() - soundingSince_ < watermark_->Latency() + kWatermark.first)
         return;
+    // What is written from now on plays when written: the frames' times start again from now.
+    Anchor();
     const Clock::duration away = std::max(longestAway_, Clock::now() - lastWrite_);
     longestAway_ = {};
     if (watermark_->Gap(Clock::now(), away)) ApplyLatency();

@@ -115,6 +115,13 @@ bool PulseOutput::ConnectStream() {
         stream_,
         [](pa_stream* stream, void* self) { static_cast<PulseOutput*>(self)->Underflow(stream); },
         this);
+    pa_stream_set_latency_update_callback(
+        stream_,
+        [](pa_stream* stream, void* self) {
+            auto* output = static_cast<PulseOutput*>(self);
+            if (stream == output->stream_) output->timingReported_ = true;
+        },
+        this);
     const pa_buffer_attr buffer = BufferFor(watermark_->Latency(), &spec_);
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
@@ -127,6 +134,7 @@ void PulseOutput::DisconnectStream() {
     if (!stream_) return;
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_set_latency_update_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
@@ -184,8 +192,14 @@ void PulseOutput::Start(EventPlacer& placer) {
     pa_threaded_mainloop_unlock(mainloop_);
 }
 
-// With the main loop locked.
+// With the main loop locked: when the next frame written is heard. The server's clock drifts
+// against ours, so once the server has reported its timing since the sound began, its latency
+// says it; until then the frames written count from the write that began the sound.
 std::int64_t PulseOutput::BlockStartNs() const {
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (timingReported_ && pa_stream_get_latency(stream_, &usec, &negative) == 0)
+        return MonotonicNs() + (negative ? 0 : static_cast<std::int64_t>(usec) * 1000);
     return anchorNs_ + static_cast<std::int64_t>(
                            static_cast<double>(framesWritten_ - anchorFrame_) * 1e9 / spec_.rate);
 }
@@ -194,6 +208,7 @@ std::int64_t PulseOutput::BlockStartNs() const {
 void PulseOutput::Anchor() {
     anchorNs_ = MonotonicNs();
     anchorFrame_ = framesWritten_;
+    timingReported_ = false;
 }
 
 PulseOutput::Latency PulseOutput::Sound() {

@@ -80,6 +80,7 @@ class PulseOutput : public AudioOutput {
     std::int64_t anchorNs_ = 0;
     std::uint64_t anchorFrame_ = 0;
     std::uint64_t framesWritten_ = 0;
+    bool timingReported_ = false;  // by the server, since the anchor
 };
 
 }  // namespace winmm

@@ -204,9 +204,13 @@ std::int64_t PulseOutput::BlockStartNs() const {
                            static_cast<double>(framesWritten_ - anchorFrame_) * 1e9 / spec_.rate);
 }
 
-// With the main loop locked: the next frame written plays now.
+// With the main loop locked: the next frame written plays after what the server still holds,
+// the sink's own latency at least.
 void PulseOutput::Anchor() {
-    anchorNs_ = MonotonicNs();
+    pa_usec_t usec = 0;
+    int negative = 0;
+    const bool reported = pa_stream_get_latency(stream_, &usec, &negative) == 0 && !negative;
+    anchorNs_ = MonotonicNs() + (reported ? static_cast<std::int64_t>(usec) * 1000 : 0);
     anchorFrame_ = framesWritten_;
     timingReported_ = false;
 }

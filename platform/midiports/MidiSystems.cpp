@@ -10,6 +10,7 @@
 #include "JackServerSocket.h"
 #include "JackWatch.h"
 #include "LibraryLog.h"
+#include "winmm/SystemOrder.h"
 
 namespace winmm {
 namespace {
@@ -47,15 +48,24 @@ std::unique_ptr<SystemWatch> WatchJackServer(SystemChanged onChange) {
 }
 
 struct MidiSystem {
+    std::string_view name;  // as the order table names it
     RtMidi::Api api;
     bool (*running)();
     std::unique_ptr<SystemWatch> (*watch)(SystemChanged onChange);
 };
 
 constexpr MidiSystem kMidiSystems[] = {
-    {RtMidi::LINUX_ALSA, AlsaSequencerRunning, WatchAlsaSequencer},
-    {RtMidi::UNIX_JACK, JackServerRunning, WatchJackServer},
+    {"alsa-sequencer", RtMidi::LINUX_ALSA, AlsaSequencerRunning, WatchAlsaSequencer},
+    {"jack", RtMidi::UNIX_JACK, JackServerRunning, WatchJackServer},
 };
+
+// The systems in the order of the table.
+template <class Visit>
+void InOrder(Visit visit) {
+    for (const std::string_view name : kMidiSystemOrder)
+        for (const MidiSystem& system : kMidiSystems)
+            if (system.name == name && visit(system)) return;
+}
 
 void OnRtMidiError(RtMidiError::Type, const std::string& text, void*) {
     LibraryLog::Instance().Append("rtmidi: " + text);
@@ -94,20 +104,22 @@ void QuietMidiLibraries() {
 std::vector<RtMidi::Api> RunningMidiSystems() {
     QuietMidiLibraries();
     std::vector<RtMidi::Api> running;
-    for (const MidiSystem& system : kMidiSystems) {
+    InOrder([&](const MidiSystem& system) {
         if (system.running()) running.push_back(system.api);
-    }
+        return false;
+    });
     return running;
 }
 
 WatchedSystem WatchFirstRunningSystem(SystemChanged onChange) {
     QuietMidiLibraries();
-    for (const MidiSystem& system : kMidiSystems) {
-        if (std::unique_ptr<SystemWatch> watch = system.watch(onChange)) {
-            return {system.api, std::move(watch)};
-        }
-    }
-    return {};
+    WatchedSystem watched;
+    InOrder([&](const MidiSystem& system) {
+        watched.watch = system.watch(onChange);
+        if (watched.watch) watched.api = system.api;
+        return watched.watch != nullptr;
+    });
+    return watched;
 }
 
 std::unique_ptr<SystemWatch> WatchSystem(RtMidi::Api api, SystemChanged onChange) {

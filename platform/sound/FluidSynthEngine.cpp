@@ -7,13 +7,13 @@
 #include <system_error>
 
 #include "LibraryLog.h"
-#include "PulseOutput.h"
 #include "ShortMessage.h"
 #include "SubsetLoader.h"
 
 namespace winmm {
 namespace {
 
+// Without an output to set it.
 constexpr double kSampleRate = 44100.0;
 // The program plays on this channel only; no other channel gets a preset, so no other
 // instrument's samples (the drum kit on channel 10 among them) are read into memory.
@@ -60,6 +60,25 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
+class FluidBlockSynth : public BlockSynth {
+  public:
+    explicit FluidBlockSynth(fluid_synth_t* synth) : synth_(synth) {}
+    void Play(const TimedEvent& event) override {
+        if (event.kind == TimedEvent::Kind::AllSoundsOff)
+            fluid_synth_all_sounds_off(synth_, -1);
+        else
+            PlayShortMessage(synth_, event.message);
+    }
+    void Render(float* interleaved, std::size_t frames) override {
+        fluid_synth_write_float(synth_, static_cast<int>(frames), interleaved, 0, 2, interleaved, 1,
+                                2);
+    }
+    bool Sounding() const override { return fluid_synth_get_active_voice_count(synth_) > 0; }
+
+  private:
+    fluid_synth_t* synth_;
+};
+
 }  // namespace
 
 MMRESULT AudioFailureResult(std::string_view driverLog) {
@@ -105,14 +124,21 @@ MMRESULT FluidSynthEngine::Open() {
     return OpenLocked(true);
 }
 
+// The output comes before the synth, which renders at the output's rate.
 MMRESULT FluidSynthEngine::OpenLocked(bool withFirstInstrument) {
     openFailure_.clear();
     if (!synth_) {
-        if (const MMRESULT result = LoadSoundfont(withFirstInstrument); result != MMSYSERR_NOERROR)
-            return result;
+        if (const MMRESULT result = CheckSoundfont(); result != MMSYSERR_NOERROR) return result;
     }
-    if (pulse_ && pulse_->Paused() && !pulse_->Resume()) pulse_.reset();
+    if (output_ && output_->Paused() && !output_->Resume()) output_.reset();
     if (const MMRESULT result = RecoverAudio(); result != MMSYSERR_NOERROR) return result;
+    if (!synth_) {
+        const double rate = output_ ? output_->SampleRate() : kSampleRate;
+        if (const MMRESULT result = LoadSoundfont(withFirstInstrument, rate);
+            result != MMSYSERR_NOERROR)
+            return result;
+        if (output_) output_->Start(*placer_);
+    }
     open_ = true;
     return MMSYSERR_NOERROR;
 }
@@ -120,12 +146,12 @@ MMRESULT FluidSynthEngine::OpenLocked(bool withFirstInstrument) {
 // A sound server that went away and came back needs a new connection; one still away fails,
 // and the next open or note tries again.
 MMRESULT FluidSynthEngine::RecoverAudio() {
-    if (pulse_ && pulse_->Broken()) pulse_.reset();
-    if (config_.audio && !driver_ && !pulse_) return StartAudio();
+    if (output_ && output_->Broken()) output_.reset();
+    if (config_.audio && !output_) return StartAudio();
     return MMSYSERR_NOERROR;
 }
 
-MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
+MMRESULT FluidSynthEngine::CheckSoundfont() {
     LibraryLog& log = LibraryLog::Instance();
     if (config_.soundfont.empty()) {
         openFailure_ = "no soundfont at " + Joined(config_.soundfontsLookedFor);
@@ -142,21 +168,26 @@ MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
         log.Append(openFailure_);
         return MIDIERR_NODEVICE;
     }
+    if (!settings_) {
+        settings_.reset(new_fluid_settings());
+        if (!settings_) return MMSYSERR_NOMEM;
+        fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
+        fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
+        fluid_settings_setint(settings_.get(), "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(settings_.get(), "synth.polyphony", kPolyphony);
+        for (const auto& [name, value] : config_.extraSettings)
+            ApplySetting(settings_.get(), name, value);
+    }
+    return MMSYSERR_NOERROR;
+}
 
-    decltype(settings_) settings(new_fluid_settings());
-    if (!settings) return MMSYSERR_NOMEM;
-    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", kSampleRate);
-    fluid_settings_setint(settings.get(), "audio.period-size", kPeriodFrames);
-    fluid_settings_setint(settings.get(), "synth.polyphony", kPolyphony);
-    for (const auto& [name, value] : config_.extraSettings)
-        ApplySetting(settings.get(), name, value);
-
-    decltype(synth_) synth(new_fluid_synth(settings.get()));
+MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument, double sampleRate) {
+    LibraryLog& log = LibraryLog::Instance();
+    fluid_settings_setnum(settings_.get(), "synth.sample-rate", sampleRate);
+    decltype(synth_) synth(new_fluid_synth(settings_.get()));
     if (!synth) return MMSYSERR_NOMEM;
-    if (fluid_sfloader_t* loader = NewSubsetLoader(settings.get()))
+    if (fluid_sfloader_t* loader = NewSubsetLoader(settings_.get()))
         fluid_synth_add_sfloader(synth.get(), loader);
-    settings_ = std::move(settings);
     synth_ = std::move(synth);
     log.CaptureGLibMessages([&] {
         LoadProgram(kFirstProgram);
@@ -166,10 +197,11 @@ MMRESULT FluidSynthEngine::LoadSoundfont(bool withFirstInstrument) {
     });
     if (!SoundfontLoaded()) {
         synth_.reset();
-        settings_.reset();
         openFailure_ = "the soundfont could not be read: " + config_.soundfont;
         return MIDIERR_NODEVICE;
     }
+    blockSynth_ = std::make_unique<FluidBlockSynth>(synth_.get());
+    placer_ = std::make_unique<EventPlacer>(queue_, *blockSynth_);
     return MMSYSERR_NOERROR;
 }
 
@@ -193,24 +225,26 @@ MMRESULT FluidSynthEngine::StartAudio() {
     LibraryLog& log = LibraryLog::Instance();
     const std::uint64_t attemptsStart = log.Mark();
     const std::vector<std::string> available = AudioDriversOfThisBuild(settings_.get());
+    // A new output after the server came back plays at the rate the synth has.
+    double rate = 0.0;
+    if (synth_) fluid_settings_getnum(settings_.get(), "synth.sample-rate", &rate);
     std::vector<std::string> tried;
-    for (const std::string& name : config_.audioDrivers) {
-        if (std::ranges::find(available, name) == available.end()) continue;
+    for (const std::string& name : config_.outputs) {
+        const bool ours = name == "pipewire" || name == "pulseaudio";
+        if (!ours && std::ranges::find(available, name) == available.end()) continue;
         tried.push_back(name);
-        // FluidSynth's PulseAudio driver asks the server for one period of buffering and
-        // drops out with small periods; our own stream sets its buffer itself.
-        if (name == "pulseaudio") {
-            if (StartPulseOutput()) return MMSYSERR_NOERROR;
-            continue;
+        std::string error;
+        output_ = config_.openOutput(name, rate, settings_.get(), error);
+        if (output_) {
+            if (placer_) output_->Start(*placer_);
+            return MMSYSERR_NOERROR;
         }
-        fluid_settings_setstr(settings_.get(), "audio.driver", name.c_str());
-        driver_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
-        if (driver_) return MMSYSERR_NOERROR;
+        if (!error.empty()) log.Append(error);
     }
     log.Append("no audio output could be opened");
     const MMRESULT result = AudioFailureResult(log.Since(attemptsStart));
     if (tried.empty())
-        openFailure_ = "FluidSynth has none of the audio drivers " + Joined(config_.audioDrivers);
+        openFailure_ = "FluidSynth has none of the audio drivers " + Joined(config_.outputs);
     else if (result == MMSYSERR_ALLOCATED)
         openFailure_ =
             "the audio device is in use by another program (tried " + Joined(tried) + ")";
@@ -218,21 +252,6 @@ MMRESULT FluidSynthEngine::StartAudio() {
         openFailure_ = "no sound server answered and no ALSA device could be opened (tried " +
                        Joined(tried) + ")";
     return result;
-}
-
-bool FluidSynthEngine::StartPulseOutput() {
-    fluid_synth_t* synth = synth_.get();
-    std::string error;
-    pulse_ = PulseOutput::Open(
-        kSampleRate,
-        [synth](float* interleaved, std::size_t frames) {
-            fluid_synth_write_float(synth, static_cast<int>(frames), interleaved, 0, 2, interleaved,
-                                    1, 2);
-            return fluid_synth_get_active_voice_count(synth) > 0;
-        },
-        error);
-    if (!pulse_) LibraryLog::Instance().Append(error);
-    return pulse_ != nullptr;
 }
 
 void FluidSynthEngine::Send(std::uint32_t message) {
@@ -243,45 +262,59 @@ void FluidSynthEngine::Send(std::uint32_t message) {
     if (open_ && noteOn) RecoverAudio();
     if (!synth_) return;
     if (const int program = ProgramChangeProgram(message); program >= 0) {
-        LibraryLog::Instance().CaptureGLibMessages([&] { LoadProgram(program); });
+        // Selecting the instrument reads its samples: here, never on the audio thread.
+        LibraryLog::Instance().CaptureGLibMessages([&] {
+            LoadProgram(program);
+            PlayShortMessage(synth_.get(), message);
+        });
+        return;
     }
-    PlayShortMessage(synth_.get(), message);
-    if (noteOn && pulse_ && !pulse_->Paused()) {
-        const PulseOutput::Latency latency = pulse_->Sound();
+    Queue({TimedEvent::Kind::Message, message, MonotonicNs()});
+    if (noteOn && output_ && !output_->Paused()) {
+        const AudioOutput::Latency latency = output_->Sound();
         if (latencyLog_) latencyLog_->Record(latency.asked, latency.got);
     }
+}
+
+void FluidSynthEngine::Queue(const TimedEvent& event) {
+    if (!queue_.Push(event))
+        LibraryLog::Instance().Append("a MIDI message was dropped: the audio thread is behind");
 }
 
 void FluidSynthEngine::Close() {
     std::lock_guard lock(mutex_);
     open_ = false;
-    // Every voice ends at once; only the reverb and chorus ring out, as in a room.
-    if (synth_) fluid_synth_all_sounds_off(synth_.get(), -1);
+    // Every voice ends; only the reverb and chorus ring out, as in a room.
+    if (synth_) Queue({TimedEvent::Kind::AllSoundsOff, 0, MonotonicNs()});
+    if (output_ && !output_->Paused()) output_->Sound();
 }
 
 void FluidSynthEngine::ReleaseAudioIfClosed() {
     std::lock_guard lock(mutex_);
     if (open_) return;
-    // Our output keeps its connection and the buffer size it settled on.
-    if (pulse_) pulse_->Pause();
-    driver_.reset();
+    // Our outputs keep their connection, PulseAudio's the buffer size it settled on.
+    if (output_) output_->Pause();
 }
 
 bool FluidSynthEngine::HasAudio() const {
     std::lock_guard lock(mutex_);
-    return driver_ != nullptr || (pulse_ && !pulse_->Paused());
+    return output_ && !output_->Paused();
 }
 
 void FluidSynthEngine::Render(std::span<float> left, std::span<float> right) {
     std::lock_guard lock(mutex_);
     const std::size_t frames = std::min(left.size(), right.size());
-    if (!synth_) {
+    if (!placer_) {
         std::ranges::fill(left, 0.0f);
         std::ranges::fill(right, 0.0f);
         return;
     }
-    fluid_synth_write_float(synth_.get(), static_cast<int>(frames), left.data(), 0, 1, right.data(),
-                            0, 1);
+    std::vector<float> interleaved(2 * frames);
+    placer_->RenderNow(interleaved.data(), frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        left[i] = interleaved[2 * i];
+        right[i] = interleaved[2 * i + 1];
+    }
 }
 
 std::string FluidSynthEngine::Diagnostics() const {

@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "AudioOutputs.h"
+#include "EventPlacer.h"
 #include "LatencyLog.h"
-#include "PulseOutput.h"
+#include "TimedEvents.h"
+#include "winmm/SystemOrder.h"
 #include "winmm/mmsystem.h"
 
 namespace winmm {
@@ -23,20 +26,23 @@ namespace winmm {
 struct EngineConfig {
     std::string soundfont;                         // empty: none was found
     std::vector<std::string> soundfontsLookedFor;  // named when none was found
-    // false: no audio driver; the sound is pulled with Render().
+    // false: no audio output; the sound is pulled with Render().
     bool audio = true;
-    // Tried in this order; those this FluidSynth build lacks are skipped.
-    std::vector<std::string> audioDrivers = {"pulseaudio", "pipewire", "alsa"};
+    // Tried in this order; FluidSynth drivers this build lacks are skipped.
+    std::vector<std::string> outputs{kSoundOutputOrder.begin(), kSoundOutputOrder.end()};
+    OutputOpener openOutput = OpenSystemOutput;
     // More FluidSynth settings by name, the value as text ("synth.reverb.active", "0").
     std::vector<std::pair<std::string, std::string>> extraSettings;
     // Where the output latency at each note-on is written (LatencyLog); empty: nowhere.
     std::string latencyLog;
 };
 
-// The synth and soundfont are made at the first Open and kept; the audio driver is made by Open
-// and released only by ReleaseAudioIfClosed (of our PulseAudio output only the stream goes; the
-// connection to the server stays for the next Open). A note-on wakes our output at once. All
-// members may be called from any thread.
+// The output, the synth and the soundfont are made at the first Open and kept; the synth renders
+// at the output's rate. ReleaseAudioIfClosed pauses the output (the connection to the server
+// stays for the next Open). Messages reach FluidSynth through a queue without locks, played on
+// the output's audio thread at the time they were sent plus the output's latency; only a program
+// change is played at once by the sender, as it reads the instrument's samples. All members may
+// be called from any thread.
 class FluidSynthEngine {
   public:
     explicit FluidSynthEngine(EngineConfig config);
@@ -53,7 +59,8 @@ class FluidSynthEngine {
     void ReleaseAudioIfClosed();
 
     bool HasAudio() const;
-    // Renders the next frames (both spans of one length); silence before the first Open.
+    // Renders the next frames (both spans of one length), every queued message played at once;
+    // silence before the first Open. For an engine without audio output.
     void Render(std::span<float> left, std::span<float> right);
     // What FluidSynth and the audio libraries said since this engine was made.
     std::string Diagnostics() const;
@@ -70,20 +77,23 @@ class FluidSynthEngine {
     };
 
     MMRESULT OpenLocked(bool withFirstInstrument);
-    MMRESULT LoadSoundfont(bool withFirstInstrument);
+    MMRESULT CheckSoundfont();
+    MMRESULT LoadSoundfont(bool withFirstInstrument, double sampleRate);
     void LoadProgram(int program);
     bool SoundfontLoaded() const;
     MMRESULT StartAudio();
     MMRESULT RecoverAudio();
-    bool StartPulseOutput();
+    void Queue(const TimedEvent& event);
 
     const EngineConfig config_;
     const std::uint64_t logStart_;
     mutable std::mutex mutex_;
     std::unique_ptr<fluid_settings_t, Deleter<delete_fluid_settings>> settings_;
     std::unique_ptr<fluid_synth_t, Deleter<delete_fluid_synth>> synth_;
-    std::unique_ptr<fluid_audio_driver_t, Deleter<delete_fluid_audio_driver>> driver_;
-    std::unique_ptr<PulseOutput> pulse_;  // in place of FluidSynth's PulseAudio driver
+    TimedEventQueue queue_;
+    std::unique_ptr<BlockSynth> blockSynth_;
+    std::unique_ptr<EventPlacer> placer_;
+    std::unique_ptr<AudioOutput> output_;  // after what it renders from: destroyed first
     std::unique_ptr<LatencyLog> latencyLog_;
     bool open_ = false;
     // The soundfont is loaded one program at a time (its presets in every bank), as the

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "EventPlacer.h"
+
 namespace winmm {
 namespace {
 
@@ -65,11 +67,8 @@ void Forget(pa_operation* operation) {
 
 }  // namespace
 
-PulseOutput::PulseOutput(Render render) : render_(std::move(render)) {}
-
-std::unique_ptr<PulseOutput> PulseOutput::Open(double sampleRate, Render render,
-                                               std::string& error) {
-    std::unique_ptr<PulseOutput> output(new PulseOutput(std::move(render)));
+std::unique_ptr<PulseOutput> PulseOutput::Open(double sampleRate, std::string& error) {
+    std::unique_ptr<PulseOutput> output(new PulseOutput());
     if (!output->Connect(sampleRate, error)) return nullptr;
     return output;
 }
@@ -116,6 +115,13 @@ bool PulseOutput::ConnectStream() {
         stream_,
         [](pa_stream* stream, void* self) { static_cast<PulseOutput*>(self)->Underflow(stream); },
         this);
+    pa_stream_set_latency_update_callback(
+        stream_,
+        [](pa_stream* stream, void* self) {
+            auto* output = static_cast<PulseOutput*>(self);
+            if (stream == output->stream_) output->timingReported_ = true;
+        },
+        this);
     const pa_buffer_attr buffer = BufferFor(watermark_->Latency(), &spec_);
     const auto flags = static_cast<pa_stream_flags_t>(
         PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING);
@@ -128,6 +134,7 @@ void PulseOutput::DisconnectStream() {
     if (!stream_) return;
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
     pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_set_latency_update_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
@@ -153,7 +160,15 @@ void PulseOutput::RenderAndWrite(std::size_t bytes) {
     if (bytes < kFrameBytes || pa_stream_begin_write(stream_, &data, &bytes) != 0 || !data) return;
     const std::size_t frames = bytes / kFrameBytes;
     float* samples = static_cast<float*>(data);
-    const bool notesLeft = render_(samples, frames);
+    const std::int64_t blockStart = BlockStartNs();
+    if (placer_) {
+        placer_->SetTiming(spec_.rate, std::chrono::nanoseconds(watermark_->Latency()).count() +
+                                           static_cast<std::int64_t>(kRequestUsec) * 1000);
+        placer_->Render(samples, frames, blockStart);
+    } else {
+        std::fill(samples, samples + 2 * frames, 0.0f);
+    }
+    const bool notesLeft = placer_ && placer_->Busy();
     const bool audible = std::any_of(samples, samples + 2 * frames, [](float sample) {
         return std::fabs(sample) > kAudibleLevel;
     });
@@ -164,10 +179,40 @@ void PulseOutput::RenderAndWrite(std::size_t bytes) {
         return;
     }
     pa_stream_write(stream_, data, frames * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+    framesWritten_ += frames;
     const Clock::time_point now = Clock::now();
     longestAway_ = std::max(longestAway_, now - lastWrite_);
     lastWrite_ = now;
     if (watermark_->Played(now)) ApplyLatency();
+}
+
+void PulseOutput::Start(EventPlacer& placer) {
+    pa_threaded_mainloop_lock(mainloop_);
+    placer_ = &placer;
+    pa_threaded_mainloop_unlock(mainloop_);
+}
+
+// With the main loop locked: when the next frame written is heard. The server's clock drifts
+// against ours, so once the server has reported its timing since the sound began, its latency
+// says it; until then the frames written count from the write that began the sound.
+std::int64_t PulseOutput::BlockStartNs() const {
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (timingReported_ && pa_stream_get_latency(stream_, &usec, &negative) == 0)
+        return MonotonicNs() + (negative ? 0 : static_cast<std::int64_t>(usec) * 1000);
+    return anchorNs_ + static_cast<std::int64_t>(
+                           static_cast<double>(framesWritten_ - anchorFrame_) * 1e9 / spec_.rate);
+}
+
+// With the main loop locked: the next frame written plays after what the server still holds,
+// the sink's own latency at least.
+void PulseOutput::Anchor() {
+    pa_usec_t usec = 0;
+    int negative = 0;
+    const bool reported = pa_stream_get_latency(stream_, &usec, &negative) == 0 && !negative;
+    anchorNs_ = MonotonicNs() + (reported ? static_cast<std::int64_t>(usec) * 1000 : 0);
+    anchorFrame_ = framesWritten_;
+    timingReported_ = false;
 }
 
 PulseOutput::Latency PulseOutput::Sound() {
@@ -178,6 +223,7 @@ PulseOutput::Latency PulseOutput::Sound() {
         sounding_ = true;
         soundingSince_ = lastWrite_ = Clock::now();
         longestAway_ = {};
+        Anchor();
         RenderAndWrite(pa_stream_writable_size(stream_));
     }
     pa_usec_t usec = 0;
@@ -220,6 +266,8 @@ void PulseOutput::Underflow(pa_stream* stream) {
     if (stream != stream_ || !sounding_ ||
         Clock::now() - soundingSince_ < watermark_->Latency() + kWatermark.first)
         return;
+    // What is written from now on plays when written: the frames' times start again from now.
+    Anchor();
     const Clock::duration away = std::max(longestAway_, Clock::now() - lastWrite_);
     longestAway_ = {};
     if (watermark_->Gap(Clock::now(), away)) ApplyLatency();

@@ -1,8 +1,9 @@
 // A playback stream of our own on the PulseAudio server (or PipeWire's PulseAudio service), fed
-// from its own thread by a render function. Nothing is queued while nothing sounds: the stream
+// from its own thread through an EventPlacer. Nothing is queued while nothing sounds: the stream
 // runs dry once a note has died away, and a note that starts from silence is rendered and
-// written at once by Sound(), so it plays from the server's next period. How much is queued
-// while something sounds follows a BufferWatermark.
+// written at once by Sound(). How much is queued while something sounds follows a
+// BufferWatermark; every event is placed that much (and one request) after it was sent, from
+// silence too, so that a melody's notes keep the spacing they were sent with.
 #pragma once
 
 #include <chrono>
@@ -15,6 +16,7 @@
 
 #include <pulse/sample.h>
 
+#include "AudioOutput.h"
 #include "BufferWatermark.h"
 
 struct pa_threaded_mainloop;
@@ -23,42 +25,34 @@ struct pa_stream;
 
 namespace winmm {
 
-class PulseOutput {
-  public:
-    // Fills frames of interleaved stereo floats and says whether a note still sounds after them
-    // (one may be silent for a moment yet, or ring below hearing); called with the stream's lock
-    // held, on its thread or on Sound()'s caller.
-    using Render = std::function<bool(float* interleaved, std::size_t frames)>;
+class EventPlacer;
 
+class PulseOutput : public AudioOutput {
+  public:
     // nullptr when there is no server to play to; error then says why.
-    static std::unique_ptr<PulseOutput> Open(double sampleRate, Render render, std::string& error);
-    ~PulseOutput();
+    static std::unique_ptr<PulseOutput> Open(double sampleRate, std::string& error);
+    ~PulseOutput() override;
 
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
-    struct Latency {
-        std::chrono::microseconds asked;
-        // From the server's last timing report, this stream's queue included; none before the
-        // first report.
-        std::optional<std::chrono::microseconds> got;
-    };
-    // A note has just started in what Render renders: from silence it is written at once.
-    Latency Sound();
-
+    double SampleRate() const override { return spec_.rate; }
+    // Rendering runs with the stream's lock held, on its thread or on Sound()'s caller.
+    void Start(EventPlacer& placer) override;
+    // From silence the next block is written at once. The latency got is the server's last
+    // timing report, this stream's queue included.
+    Latency Sound() override;
     // Pause ends the stream and keeps the connection to the server, which costs nothing; Resume
     // makes a new stream, starting small again, and fails when the server has gone meanwhile.
-    void Pause();
-    bool Resume();
-    bool Paused() const { return stream_ == nullptr; }
-    // The server went away (or dropped us): nothing played here is heard any more, and only a
-    // new output, once the server is back, plays again.
-    bool Broken() const;
+    void Pause() override;
+    bool Resume() override;
+    bool Paused() const override { return stream_ == nullptr; }
+    bool Broken() const override;
 
   private:
     using Clock = BufferWatermark::Clock;
 
-    explicit PulseOutput(Render render);
+    PulseOutput() = default;
     bool Connect(double sampleRate, std::string& error);
     bool ConnectStream();
     void DisconnectStream();
@@ -67,7 +61,10 @@ class PulseOutput {
     void Underflow(pa_stream* stream);
     void ApplyLatency();
 
-    Render render_;
+    std::int64_t BlockStartNs() const;
+    void Anchor();
+
+    EventPlacer* placer_ = nullptr;
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
@@ -78,6 +75,12 @@ class PulseOutput {
     Clock::time_point soundingSince_;
     Clock::time_point lastWrite_;
     Clock::duration longestAway_{};  // between writes, since the last gap
+    // The senders' time of the next frame written: from the write that began the sound (or
+    // followed a gap), one frame a frame on.
+    std::int64_t anchorNs_ = 0;
+    std::uint64_t anchorFrame_ = 0;
+    std::uint64_t framesWritten_ = 0;
+    bool timingReported_ = false;  // by the server, since the anchor
 };
 
 }  // namespace winmm

@@ -190,6 +190,8 @@ CONF
     [[ $process != pipewire ]] || session_poll 20 test -S "$run/pipewire-0" ||
       { session_log "pipewire did not start:"; cat "$SESSION_DIR/pipewire.log" >&2; return 1; }
   done
+  # The program plays to the graph itself; other clients go through the PulseAudio service.
+  export PIPEWIRE_RUNTIME_DIR=$run
   export PULSE_SERVER=unix:$run/pulse/native
   session_client_config
   session_wait_sound_server pipewire-pulse || return 1

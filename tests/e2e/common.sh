@@ -35,6 +35,21 @@ e2e_begin_listening_session() {
   session_wait_sink_settled 20 || e2e_fail "sink latency stays at $(session_sink_latency_usec) usec"
 }
 
+# On PipeWire the program plays through a stream of its own in the graph, not through the
+# PulseAudio service (whose streams say so in client.api). Call it while the output is open.
+e2e_check_native_output() {
+  [[ ${SESSION_SOUND_SERVER:-} == pipewire ]] || return 0
+  local apis
+  apis=$(pw-dump 2>/dev/null | /usr/bin/python3 -c '
+import json, sys
+for node in json.load(sys.stdin):
+    props = (node.get("info") or {}).get("props") or {}
+    if props.get("application.name") == "Velunka" and props.get("media.class") == "Stream/Output/Audio":
+        print(props.get("client.api", "pipewire"))')
+  [[ -n $apis ]] || e2e_fail "no Velunka stream in the PipeWire graph"
+  [[ $apis != *pipewire-pulse* ]] || e2e_fail "Velunka plays through the PulseAudio service: $apis"
+}
+
 # Ends a run the way a person does: Stop, then File > Exit; the program PID ends and its MIDI LOG
 # leaves no note sounding.
 e2e_stop_and_exit_silently() {

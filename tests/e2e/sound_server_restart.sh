@@ -52,6 +52,7 @@ heard_again() {
   sleep 1.5
   e2e_stop_recording
   e2e_check_pitch "$SESSION_DIR/$what.wav" $((key + 12)) "$what"
+  e2e_check_native_output
 }
 
 # 1. Mid-question: the server dies while the question's note sounds.

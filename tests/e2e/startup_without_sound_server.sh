@@ -16,8 +16,8 @@ session_without_sound_server
 # Once with the default output, as a user starts it, and once with the log beside the
 # synthesizer, which tells the open's result and so which message was shown.
 midi_log=$SESSION_DIR/midi.log
-# FluidSynth's PipeWire driver is tried too where FluidSynth has one.
-no_server="synthesizer: no sound server answered and no ALSA device could be opened (tried pulseaudio, *alsa)"
+# The outputs in the order of their table: our PipeWire and PulseAudio streams, FluidSynth's ALSA.
+no_server="synthesizer: no sound server answered and no ALSA device could be opened (tried pipewire, pulseaudio, alsa)"
 declare -A why=(
   [default]=$no_server
   [synth+record]=$no_server

@@ -18,6 +18,7 @@ main=$E2E_MAIN
 e2e_record_while "$SESSION_DIR/question.wav" 2.3 e2e_click 255 190 75 25  # Start
 note=$(e2e_last_note_on "$midi_log") || e2e_fail "no question note in the MIDI log"
 e2e_check_pitch "$SESSION_DIR/question.wav" "$note" "question"
+e2e_check_native_output
 e2e_shot answer-awaited
 score_before=$(e2e_crop_hash 15 340 366 116)
 

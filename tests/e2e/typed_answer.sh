@@ -43,6 +43,7 @@ hold_wrong_key() {
 e2e_record_while "$SESSION_DIR/wrong-key.wav" 1.5 hold_wrong_key
 e2e_pixel_is 391 281 "#FF0000" || e2e_fail "NG does not show after a wrong typed key"
 e2e_check_pitch "$SESSION_DIR/wrong-key.wav" $((wrong + 12)) "wrong typed key"
+e2e_check_native_output
 order=$(awk '$2 == "msg" && $4 == "90" && $6 != "00" { printf "%s ", $5 }' "$midi_log")
 [[ $order == "$(printf '%02x %02x %02x ' "$note" $((wrong + 12)) "$note")" ]] ||
   e2e_fail "note-ons are $order, not the question, the wrong key, then the replay"

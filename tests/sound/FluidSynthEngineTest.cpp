@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "FluidSynthEngine.h"
@@ -72,35 +75,113 @@ TEST(FluidSynthEngine, NoUsableSoundfontIsNoDeviceSaysWhyAndStaysOffTheTerminal)
 TEST(FluidSynthEngine, NoAudioOutputIsNoDevice) {
     EngineConfig config = Offline(FindSoundfont(nullptr, kSystemSoundfontFolder));
     config.audio = true;
-    config.audioDrivers = {"no-such-driver"};
+    config.outputs = {"no-such-driver"};
     FluidSynthEngine engine(config);
     EXPECT_EQ(engine.Open(), MIDIERR_NODEVICE);
     EXPECT_EQ(engine.OpenFailure(), "FluidSynth has none of the audio drivers no-such-driver");
     EXPECT_FALSE(engine.HasAudio());
 }
 
-TEST(FluidSynthEngine, TheAudioDriverLastsUntilReleasedAfterAClose) {
-    TempDir dir;
+// Outputs that open or not as a case says, and note what was asked of them.
+struct FakeOutputs {
+    struct Output : AudioOutput {
+        double SampleRate() const override { return 48000.0; }
+        void Start(EventPlacer&) override { started = true; }
+        Latency Sound() override { return {}; }
+        void Pause() override { paused = true; }
+        bool Resume() override {
+            paused = false;
+            return !broken;
+        }
+        bool Paused() const override { return paused; }
+        bool Broken() const override { return broken; }
+        bool started = false, paused = false, broken = false;
+    };
+
+    std::vector<std::string> running;
+    std::vector<std::string> tried;
+    Output* last = nullptr;
+    int opened = 0;
+
+    OutputOpener Opener() {
+        return [this](const std::string& name, double, fluid_settings_t*,
+                      std::string& error) -> std::unique_ptr<AudioOutput> {
+            tried.push_back(name);
+            if (std::ranges::find(running, name) == running.end()) {
+                error = name + ": not running";
+                return nullptr;
+            }
+            auto output = std::make_unique<Output>();
+            last = output.get();
+            ++opened;
+            return output;
+        };
+    }
+};
+
+TEST(FluidSynthEngine, OutputsAreTriedInTheTablesOrderUntilOneOpens) {
+    const struct {
+        const char* name;
+        std::vector<std::string> running;
+        std::vector<std::string> tried;
+    } cases[] = {
+        {"PipeWire", {"pipewire", "pulseaudio", "alsa"}, {"pipewire"}},
+        {"no PipeWire: PulseAudio", {"pulseaudio", "alsa"}, {"pipewire", "pulseaudio"}},
+        {"no PipeWire, no PulseAudio: ALSA", {"alsa"}, {"pipewire", "pulseaudio", "alsa"}},
+        {"neither, and no ALSA device", {}, {"pipewire", "pulseaudio", "alsa"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeOutputs outputs;
+        outputs.running = c.running;
+        EngineConfig config = Offline(FindSoundfont(nullptr, kSystemSoundfontFolder));
+        config.audio = true;
+        config.openOutput = outputs.Opener();
+        FluidSynthEngine engine(config);
+        const MMRESULT result = engine.Open();
+
+        EXPECT_EQ(outputs.tried, c.tried);
+        if (c.running.empty()) {
+            EXPECT_EQ(result, MIDIERR_NODEVICE);
+            EXPECT_EQ(engine.OpenFailure(),
+                      "no sound server answered and no ALSA device could be opened (tried "
+                      "pipewire, pulseaudio, alsa)");
+            EXPECT_FALSE(engine.HasAudio());
+        } else {
+            EXPECT_EQ(result, MMSYSERR_NOERROR);
+            EXPECT_TRUE(outputs.last->started) << "rendering from the synth";
+            EXPECT_TRUE(engine.HasAudio());
+        }
+    }
+}
+
+TEST(FluidSynthEngine, TheOutputPausesWhenReleasedAfterACloseAndAServerThatWentIsLookedForAgain) {
+    FakeOutputs outputs;
+    outputs.running = {"pipewire"};
     EngineConfig config = Offline(FindSoundfont(nullptr, kSystemSoundfontFolder));
     config.audio = true;
-    // FluidSynth's file driver: a real driver with its own thread, and no sound server.
-    config.audioDrivers = {"file"};
-    config.extraSettings = {{"audio.file.name", (dir.Path() / "out.raw").string()},
-                            {"audio.file.type", "raw"}};
+    config.openOutput = outputs.Opener();
     FluidSynthEngine engine(config);
 
     ASSERT_EQ(engine.Open(), MMSYSERR_NOERROR) << engine.Diagnostics();
-    EXPECT_TRUE(engine.HasAudio());
+    FakeOutputs::Output* first = outputs.last;
     engine.ReleaseAudioIfClosed();
     EXPECT_TRUE(engine.HasAudio()) << "kept while the output is open";
-
     engine.Close();
     EXPECT_TRUE(engine.HasAudio()) << "kept for a reopen soon after the close";
     engine.ReleaseAudioIfClosed();
     EXPECT_FALSE(engine.HasAudio());
-
     ASSERT_EQ(engine.Open(), MMSYSERR_NOERROR);
+    EXPECT_EQ(outputs.opened, 1) << "the paused output serves again";
     EXPECT_TRUE(engine.HasAudio());
+
+    // The server dies: the next note opens a new output, from the top of the table.
+    first->broken = true;
+    outputs.tried.clear();
+    engine.Send(0x7F3C90);
+    EXPECT_EQ(outputs.tried, std::vector<std::string>{"pipewire"});
+    EXPECT_EQ(outputs.opened, 2);
+    EXPECT_TRUE(outputs.last->started);
 }
 
 TEST(AudioFailureResult, ABusyDeviceIsAllocatedAnythingElseNoDevice) {

@@ -3,6 +3,7 @@
 #include "app/HelpLocation.h"
 #include "app/MidiKeyboard.h"
 #include "app/VelunkaMain.h"
+#include "journal/JournalPath.h"
 
 int VelunkaEntry(vcl::TApplication& application) {
     try {
@@ -10,6 +11,9 @@ int VelunkaEntry(vcl::TApplication& application) {
         application.Title = "Velunka V0.8";
         application.HelpFile = FindHelpFile(application.ExeName());
         application.CreateForm(FormMain);
+        if (const std::string path = velunka::JournalPath(); !path.empty()) {
+            FormMain->Journal.Open({.path = path});
+        }
         const MidiKeyboard keyboard(application);
         application.Run();
     } catch (const vcl::Exception& e) {

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "notes/ComputerKeyboard.h"
 #include "details/ScoreDetails.h"
+#include "journal/Journal.h"
+#include "notes/ComputerKeyboard.h"
 #include "notes/Keyboard.h"
 #include "training/PracticeOptions.h"
 #include "vcl/Vcl.h"
@@ -176,6 +177,8 @@ class TFormMain : public vcl::TForm {
     void MenuViewScoreDetailsClick(vcl::TObject* Sender);
     velunka::ScoreDetails Details;
     TFormScoreDetails* FormScoreDetails = nullptr;
+    // Every judged press and session, kept across runs once the entry point opens it.
+    velunka::Journal Journal;
 
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};
@@ -227,6 +230,7 @@ class TFormMain : public vcl::TForm {
     void ListNotesSounded(vcl::TMemo* memo, std::int32_t count);
     void EraseProgressArea();
     void DrawProgressBox(std::int32_t n);
+    void JudgePress(velunka::JudgedPress press);
     void AnswerComplete(std::int32_t& okCounter);
     void AnswerWrong(std::int32_t& ngCounter);
     void StartChord();

@@ -50,6 +50,42 @@ void ScoreDetails::ChordPressed(int chordType, bool right, bool finishes) {
     Changed();
 }
 
+void ScoreDetails::Count(const JudgedPress& press) {
+    // The details count notes by key index: MIDI note 12 is key 0.
+    switch (press.pattern) {
+        case Pattern::Single:
+            NotePressed(press.dueNote - 12, press.pressedNote - 12, 0);
+            break;
+        case Pattern::Sequence:
+            NotePressed(press.dueNote - 12, press.pressedNote - 12, press.place);
+            break;
+        case Pattern::Chord:
+            ChordPressed(press.chordType, press.right, press.completes);
+            break;
+    }
+}
+
+namespace {
+
+void AddTally(PressTally& sum, const PressTally& more) {
+    sum.judged += more.judged;
+    sum.right += more.right;
+}
+
+}  // namespace
+
+void ScoreDetails::Add(const ScoreDetails& other) {
+    for (size_t i = 0; i < notes_.size(); ++i) AddTally(notes_[i], other.notes_[i]);
+    for (size_t i = 0; i < places_.size(); ++i) AddTally(places_[i], other.places_[i]);
+    for (size_t i = 0; i < chords_.size(); ++i) {
+        chords_[i].asked += other.chords_[i].asked;
+        chords_[i].clean += other.chords_[i].clean;
+        chords_[i].finished += other.chords_[i].finished;
+        chords_[i].wrongPresses += other.chords_[i].wrongPresses;
+    }
+    for (size_t i = 0; i < confusions_.size(); ++i) confusions_[i] += other.confusions_[i];
+}
+
 PressTally ScoreDetails::Note(int key) const {
     return Within(key, kKeyCount) ? notes_[static_cast<size_t>(key)] : PressTally{};
 }

@@ -12,7 +12,7 @@ void TFormMain::BindScoreDetailsEvents() {
 // One window for the session: closing it only hides it.
 void TFormMain::MenuViewScoreDetailsClick(vcl::TObject*) {
     if (FormScoreDetails == nullptr) {
-        FormScoreDetails = new TFormScoreDetails(this, Details, *NoteMemo->Lines);
+        FormScoreDetails = new TFormScoreDetails(this, Details, Journal, *NoteMemo->Lines);
     }
     FormScoreDetails->Show();
 }

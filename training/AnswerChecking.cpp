@@ -22,7 +22,11 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         TimerNoteOff->Interval = NoteLength;
     } else if (Mode == "single") {
         if (Phase != "answer") return;
-        Details.NotePressed(Notes[0] - 12, keyIndex, 0);
+        JudgePress({.pattern = velunka::Pattern::Single,
+                    .dueNote = Notes[0],
+                    .pressedNote = keyIndex + 12,
+                    .right = Notes[0] - 12 == keyIndex,
+                    .completes = Notes[0] - 12 == keyIndex});
         if (Notes[0] - 12 == keyIndex) {
             AnswerComplete(SingleOk);
         } else {
@@ -32,7 +36,13 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         // While the last note of a replay sounds, no note of the question is awaited.
         if (NotePos >= NoteCount) return;
-        Details.NotePressed(Notes[static_cast<size_t>(NotePos)] - 12, keyIndex, NotePos + 1);
+        const int due = Notes[static_cast<size_t>(NotePos)];
+        JudgePress({.pattern = velunka::Pattern::Sequence,
+                    .dueNote = due,
+                    .pressedNote = keyIndex + 12,
+                    .place = NotePos + 1,
+                    .right = due - 12 == keyIndex,
+                    .completes = due - 12 == keyIndex && NotePos + 1 >= NoteCount});
         if (Notes[static_cast<size_t>(NotePos)] - 12 == keyIndex) {
             NotePos = NotePos + 1;
             if (NotePos < NoteCount) {
@@ -47,8 +57,11 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         std::string name = NoteMemo->Lines->Get(keyIndex);
         int i = AnswerMemo->Lines->IndexOf(name);
-        Details.ChordPressed(velunka::ChordTypeOf(Notes, NoteCount), i >= 0,
-                             i >= 0 && NotePos + 1 >= NoteCount);
+        JudgePress({.pattern = velunka::Pattern::Chord,
+                    .pressedNote = keyIndex + 12,
+                    .chordType = velunka::ChordTypeOf(Notes, NoteCount),
+                    .right = i >= 0,
+                    .completes = i >= 0 && NotePos + 1 >= NoteCount});
         if (i < 0) {
             AnswerWrong(SameNg);
             return;
@@ -62,6 +75,13 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
             AnswerComplete(SameOk);
         }
     }
+}
+
+// The details count the press for this session, the journal keeps it.
+void TFormMain::JudgePress(velunka::JudgedPress press) {
+    press.instrument = Instrument;
+    Details.Count(press);
+    Journal.Record(press);
 }
 
 void TFormMain::AnswerComplete(std::int32_t& okCounter) {

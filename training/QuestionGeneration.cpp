@@ -69,6 +69,7 @@ void TFormMain::StartQuestion() {
     NotePos = 0;
     MemoNoted->Lines->Clear();
     Details.QuestionStarted();
+    Journal.QuestionStarted();
 
     switch (RadioGroupPattern->ItemIndex) {
         case 0:

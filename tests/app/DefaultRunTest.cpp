@@ -2,10 +2,12 @@
 // before the practice options and the computer keyboard existed: with every option at its
 // default, the program sends the same bytes at the same times and shows the same texts, colours
 // and drawings.
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "TempDir.h"
 #include "TrainingFixture.h"
 #include "settings/FormPracticeSetting.h"
 
@@ -157,16 +159,25 @@ std::string Recorded(const std::string& name) {
     return text.str();
 }
 
-// Also with the practice settings set, unchanged, through their dialog.
+// Also with the practice settings set, unchanged, through their dialog; and with the journal
+// kept, which changes nothing the program sends or shows.
 TEST_F(DefaultRun, EveryPatternRunsAsRecorded) {
-    for (const auto& [c, practiceSet] : {std::pair{kRuns[0], false},
-                                         {kRuns[1], false},
-                                         {kRuns[2], false},
-                                         {kRuns[0], true},
-                                         {kRuns[1], true},
-                                         {kRuns[2], true}}) {
-        SCOPED_TRACE(std::string(c.name) + (practiceSet ? ", practice settings set" : ""));
+    struct Variant {
+        RunCase run;
+        bool practiceSet;
+        bool journal;
+    };
+    for (const auto& [c, practiceSet, journal] :
+         {Variant{kRuns[0], false, false}, Variant{kRuns[1], false, false},
+          Variant{kRuns[2], false, false}, Variant{kRuns[0], true, false},
+          Variant{kRuns[1], true, false}, Variant{kRuns[2], true, false},
+          Variant{kRuns[0], false, true}, Variant{kRuns[1], false, true},
+          Variant{kRuns[2], false, true}}) {
+        SCOPED_TRACE(std::string(c.name) + (practiceSet ? ", practice settings set" : "") +
+                     (journal ? ", journal kept" : ""));
         Restart();
+        const TempDir data;
+        if (journal) FormMain->Journal.Open({.path = (data.Path() / "journal.sqlite3").string()});
         if (practiceSet) {
             backend->OnModal = [](vcl::TForm& dialog) {
                 dynamic_cast<TFormPracticeSetting&>(dialog).ButtonSet->Click();
@@ -186,6 +197,9 @@ TEST_F(DefaultRun, EveryPatternRunsAsRecorded) {
             ASSERT_EQ(gotLine, wantLine) << "line " << line;
         }
         EXPECT_FALSE(std::getline(got, gotLine)) << "more than recorded: " << gotLine;
+        if (journal) {
+            EXPECT_GT(std::filesystem::file_size(data.Path() / "journal.sqlite3"), 0u);
+        }
     }
 }
 

@@ -177,8 +177,13 @@ class TFormMain : public vcl::TForm {
     void MenuViewScoreDetailsClick(vcl::TObject* Sender);
     velunka::ScoreDetails Details;
     TFormScoreDetails* FormScoreDetails = nullptr;
-    // Every judged press and session, kept across runs once the entry point opens it.
+    // Every judged press and session, kept across runs once the entry point opens it; the
+    // menu items that write it out and empty it, disabled during a run.
     velunka::Journal Journal;
+    vcl::TMenuItem* MenuFileExport = nullptr;
+    vcl::TMenuItem* MenuFileClear = nullptr;
+    void MenuFileExportClick(vcl::TObject* Sender);
+    void MenuFileClearClick(vcl::TObject* Sender);
 
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};
@@ -216,6 +221,7 @@ class TFormMain : public vcl::TForm {
     void BindKeyboardEvents();
     void BindSettingsEvents();
     void BindScoreDetailsEvents();
+    void BindJournalEvents();
     void SendMidiMsg();
     // A program change, then the note on; or the note off.
     void SendNoteOn(std::uint8_t note);

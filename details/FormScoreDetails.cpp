@@ -62,6 +62,11 @@ void TFormScoreDetails::FormMouseLeave(vcl::TObject*) {
     ShowKeyLine();
 }
 
+void TFormScoreDetails::ShowKeptAgain() {
+    ReadKept();
+    ShowFigures();
+}
+
 void TFormScoreDetails::ComboBoxPeriodChange(vcl::TObject*) {
     const int index = ComboBoxPeriod->ItemIndex;
     if (index < 0 || index >= velunka::kPeriodCount) return;

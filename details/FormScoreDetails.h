@@ -31,6 +31,8 @@ class TFormScoreDetails : public vcl::TForm {
     void FormMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void FormMouseLeave(vcl::TObject* Sender);
     void ComboBoxPeriodChange(vcl::TObject* Sender);
+    // Shows again what the journal keeps, after it changed.
+    void ShowKeptAgain();
     // Draws every figure as the details hold them now.
     void ShowFigures();
 

@@ -63,6 +63,8 @@ void TFormMain::StartQuestion() {
     CheckBoxNoAnswer->Enabled = false;
     CheckBoxSeq->Enabled = false;
     MenuSetting->Enabled = false;
+    MenuFileExport->Enabled = false;
+    MenuFileClear->Enabled = false;
     LabelOk->Visible = false;
     LabelNg->Visible = false;
     ButtonRef->Visible = true;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -64,6 +65,22 @@ class QtBackend : public Backend {
             ToQString(title), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
+    }
+
+    bool AskYesNo(const std::string& title, const std::string& text) override {
+        QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text),
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        box.setWindowModality(Qt::ApplicationModal);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    std::string AskSaveFileName(const std::string& title, const std::string& suggested,
+                                const std::string& filter) override {
+        const QString name =
+            QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title),
+                                         ToQString(suggested), ToQString(filter));
+        return name.toStdString();
     }
 
     void Sleep(unsigned milliseconds) override {

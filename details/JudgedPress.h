@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "notes/Pitch.h"
+
 namespace velunka {
 
 // The patterns of the main window's radio group, in its order.
@@ -12,8 +14,8 @@ inline constexpr int kPatternCount = 3;
 struct JudgedPress {
     Pattern pattern = Pattern::Single;
     // MIDI note numbers. A chord's notes are due in any order: no single note is due there (-1).
-    int dueNote = -1;
-    int pressedNote = 0;
+    MidiNote dueNote{-1};
+    MidiNote pressedNote{0};
     int place = 0;       // 1..10 in a sequence, else 0
     int chordType = -1;  // an index of kChordTypes in a chord, else -1
     bool right = false;

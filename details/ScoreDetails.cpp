@@ -51,13 +51,15 @@ void ScoreDetails::ChordPressed(int chordType, bool right, bool finishes) {
 }
 
 void ScoreDetails::Count(const JudgedPress& press) {
-    // The details count notes by key index: MIDI note 12 is key 0.
+    // The details count notes by key index.
+    const int due = press.dueNote.Key().value;
+    const int pressed = press.pressedNote.Key().value;
     switch (press.pattern) {
         case Pattern::Single:
-            NotePressed(press.dueNote - 12, press.pressedNote - 12, 0);
+            NotePressed(due, pressed, 0);
             break;
         case Pattern::Sequence:
-            NotePressed(press.dueNote - 12, press.pressedNote - 12, press.place);
+            NotePressed(due, pressed, press.place);
             break;
         case Pattern::Chord:
             ChordPressed(press.chordType, press.right, press.completes);

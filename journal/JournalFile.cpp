@@ -127,12 +127,12 @@ void JournalFile::Append(std::int64_t session, const std::vector<StoredPress>& p
                 insert.bind(2, session);
                 insert.bind(3, stored.question);
                 insert.bind(4, static_cast<int>(p.pattern));
-                if (p.dueNote >= 0) {
-                    insert.bind(5, p.dueNote);
+                if (p.dueNote.value >= 0) {
+                    insert.bind(5, p.dueNote.value);
                 } else {
                     insert.bind(5);
                 }
-                insert.bind(6, p.pressedNote);
+                insert.bind(6, p.pressedNote.value);
                 insert.bind(7, p.place);
                 if (p.chordType >= 0) {
                     insert.bind(8, p.chordType);
@@ -175,8 +175,8 @@ ScoreDetails JournalFile::Figures(std::int64_t since, std::int64_t excluded) {
                 }
                 JudgedPress press;
                 press.pattern = static_cast<Pattern>(query.getColumn(2).getInt());
-                press.dueNote = static_cast<int>(NullableInt(query.getColumn(3), -1));
-                press.pressedNote = query.getColumn(4).getInt();
+                press.dueNote = MidiNote{static_cast<int>(NullableInt(query.getColumn(3), -1))};
+                press.pressedNote = MidiNote{query.getColumn(4).getInt()};
                 press.place = query.getColumn(5).getInt();
                 press.chordType = static_cast<int>(NullableInt(query.getColumn(6), -1));
                 press.right = query.getColumn(7).getInt() != 0;

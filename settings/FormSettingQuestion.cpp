@@ -2,6 +2,7 @@
 
 #include "app/Design.h"
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string NoteName(int keyIndex) {
 
 // The MIDI note number of a name; a text that is no note name gives 11, which no range takes.
 std::int32_t NoteNumber(const std::string& name) {
-    return FormMain->NoteMemo->Lines->IndexOf(name) + 12;
+    return velunka::KeyIndex{FormMain->NoteMemo->Lines->IndexOf(name)}.Midi().value;
 }
 
 // clang-format off

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ bool TFormMain::SetNoteLength(std::int32_t value) {
 }
 
 bool TFormMain::SetNoteRange(std::int32_t low, std::int32_t high) {
-    if (!Within(low, 12, 127) || !Within(high, 12, 127) || high < low) return Refused();
+    // From the lowest named note, c0.
+    constexpr std::int32_t lowest = velunka::KeyIndex{0}.Midi().value;
+    if (!Within(low, lowest, 127) || !Within(high, lowest, 127) || high < low) return Refused();
     NoteLow = low;
     NoteHigh = high;
     return true;

@@ -45,7 +45,7 @@ class Learner {
                 const bool right = Chance(patternSkill);
                 named += right ? 1 : 0;
                 presses.push_back({.pattern = pattern,
-                                   .pressedNote = Between(48, 72),
+                                   .pressedNote = velunka::MidiNote{Between(48, 72)},
                                    .chordType = type,
                                    .right = right,
                                    .completes = right && named == notes,
@@ -61,9 +61,10 @@ class Learner {
             const int place = pattern == Pattern::Single ? 0 : at + 1;
             presses.push_back(
                 {.pattern = pattern,
-                 .dueNote = notes[at],
+                 .dueNote = velunka::MidiNote{notes[at]},
                  .pressedNote =
-                     right ? notes[at] : notes[at] + (Chance(0.5) ? 1 : -1) * Between(1, 2),
+                     velunka::MidiNote{right ? notes[at]
+                                             : notes[at] + (Chance(0.5) ? 1 : -1) * Between(1, 2)},
                  .place = place,
                  .right = right,
                  .completes = right && at + 1 == length,

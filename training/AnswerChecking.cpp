@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 #include "training/ChordTable.h"
 #include "training/Timing.h"
 
@@ -9,6 +10,12 @@ namespace {
 std::string Percent(std::int64_t ok, std::int64_t judged) {
     return std::to_string(ok * 100 / judged);
 }
+
+// The key that answers a question's note.
+std::int32_t KeyOf(std::uint8_t note) {
+    return velunka::MidiNote{note}.Key().value;
+}
+
 }  // namespace
 
 void TFormMain::KeyPressed(std::int32_t keyIndex) {
@@ -23,11 +30,11 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
     } else if (Mode == "single") {
         if (Phase != "answer") return;
         JudgePress({.pattern = velunka::Pattern::Single,
-                    .dueNote = Notes[0],
-                    .pressedNote = keyIndex + 12,
-                    .right = Notes[0] - 12 == keyIndex,
-                    .completes = Notes[0] - 12 == keyIndex});
-        if (Notes[0] - 12 == keyIndex) {
+                    .dueNote = velunka::MidiNote{Notes[0]},
+                    .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
+                    .right = KeyOf(Notes[0]) == keyIndex,
+                    .completes = KeyOf(Notes[0]) == keyIndex});
+        if (KeyOf(Notes[0]) == keyIndex) {
             AnswerComplete(SingleOk);
         } else {
             AnswerWrong(SingleNg);
@@ -36,14 +43,14 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         // While the last note of a replay sounds, no note of the question is awaited.
         if (NotePos >= NoteCount) return;
-        const int due = Notes[static_cast<size_t>(NotePos)];
+        const std::int32_t due = KeyOf(Notes[static_cast<size_t>(NotePos)]);
         JudgePress({.pattern = velunka::Pattern::Sequence,
-                    .dueNote = due,
-                    .pressedNote = keyIndex + 12,
+                    .dueNote = velunka::KeyIndex{due}.Midi(),
+                    .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
                     .place = NotePos + 1,
-                    .right = due - 12 == keyIndex,
-                    .completes = due - 12 == keyIndex && NotePos + 1 >= NoteCount});
-        if (Notes[static_cast<size_t>(NotePos)] - 12 == keyIndex) {
+                    .right = due == keyIndex,
+                    .completes = due == keyIndex && NotePos + 1 >= NoteCount});
+        if (due == keyIndex) {
             NotePos = NotePos + 1;
             if (NotePos < NoteCount) {
                 DrawProgressBox(NotePos);
@@ -58,7 +65,7 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         std::string name = NoteMemo->Lines->Get(keyIndex);
         int i = AnswerMemo->Lines->IndexOf(name);
         JudgePress({.pattern = velunka::Pattern::Chord,
-                    .pressedNote = keyIndex + 12,
+                    .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
                     .chordType = velunka::ChordTypeOf(Notes, NoteCount),
                     .right = i >= 0,
                     .completes = i >= 0 && NotePos + 1 >= NoteCount});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 #include "training/ChordTable.h"
 
 namespace {
@@ -34,7 +35,7 @@ void TFormMain::FoldToWhiteKey(std::int32_t pos) {
     std::uint8_t& note = Notes[static_cast<size_t>(pos)];
     int folded;
     int other;
-    switch (note % 12) {
+    switch (velunka::PitchClass(velunka::MidiNote{note}.Key())) {
         case 1:
         case 3:
         case 8:

@@ -33,8 +33,8 @@ void MakeJournal(const std::string& path, int presses) {
     for (int i = 0; i < presses; ++i) {
         journal.QuestionStarted();
         journal.Record({.pattern = Pattern::Sequence,
-                        .dueNote = 60,
-                        .pressedNote = 61 + i % 5,
+                        .dueNote = velunka::MidiNote{60},
+                        .pressedNote = velunka::MidiNote{61 + i % 5},
                         .place = 1 + i % 10});
     }
 }
@@ -116,8 +116,8 @@ int FaultInOwnProcess(const FaultCase& c, const std::string& path) {
             journal.Open({.path = path, .busyTimeoutMs = 100});
             journal.QuestionStarted();
             journal.Record({.pattern = Pattern::Single,
-                            .dueNote = 60,
-                            .pressedNote = 60,
+                            .dueNote = velunka::MidiNote{60},
+                            .pressedNote = velunka::MidiNote{60},
                             .right = true,
                             .completes = true});
             journal.Flush();

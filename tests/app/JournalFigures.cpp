@@ -42,13 +42,13 @@ std::vector<JudgedPress> PressMaker::Question() {
         const int notes = Between(3, 4);
         for (int w = 0; w < wrongs; ++w)
             presses.push_back({.pattern = pattern,
-                               .pressedNote = Between(36, 83),
+                               .pressedNote = velunka::MidiNote{Between(36, 83)},
                                .chordType = type,
                                .right = false,
                                .instrument = instrument});
         for (int n = 0; n < notes; ++n)
             presses.push_back({.pattern = pattern,
-                               .pressedNote = Between(36, 83),
+                               .pressedNote = velunka::MidiNote{Between(36, 83)},
                                .chordType = type,
                                .right = true,
                                .completes = n + 1 == notes,
@@ -63,22 +63,22 @@ std::vector<JudgedPress> PressMaker::Question() {
         const int at = Between(0, length - 1);
         for (int n = 0; n < at; ++n)
             presses.push_back({.pattern = pattern,
-                               .dueNote = notes[n],
-                               .pressedNote = notes[n],
+                               .dueNote = velunka::MidiNote{notes[n]},
+                               .pressedNote = velunka::MidiNote{notes[n]},
                                .place = place0 * (n + 1),
                                .right = true,
                                .instrument = instrument});
         presses.push_back({.pattern = pattern,
-                           .dueNote = notes[at],
-                           .pressedNote = notes[at] + Between(1, 3),
+                           .dueNote = velunka::MidiNote{notes[at]},
+                           .pressedNote = velunka::MidiNote{notes[at] + Between(1, 3)},
                            .place = place0 * (at + 1),
                            .right = false,
                            .instrument = instrument});
     }
     for (int n = 0; n < length; ++n)
         presses.push_back({.pattern = pattern,
-                           .dueNote = notes[n],
-                           .pressedNote = notes[n],
+                           .dueNote = velunka::MidiNote{notes[n]},
+                           .pressedNote = velunka::MidiNote{notes[n]},
                            .place = place0 * (n + 1),
                            .right = true,
                            .completes = n + 1 == length,

@@ -172,8 +172,8 @@ TEST_F(JournalTest, TwoProgramsAtOnceBothKeepEveryPress) {
     first.Open(Options());
     second.Open(Options());
     const JudgedPress press{.pattern = Pattern::Single,
-                            .dueNote = 60,
-                            .pressedNote = 60,
+                            .dueNote = velunka::MidiNote{60},
+                            .pressedNote = velunka::MidiNote{60},
                             .right = true,
                             .completes = true};
     for (int i = 0; i < 300; ++i) {

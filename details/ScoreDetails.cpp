@@ -88,6 +88,27 @@ void ScoreDetails::Add(const ScoreDetails& other) {
     for (size_t i = 0; i < confusions_.size(); ++i) confusions_[i] += other.confusions_[i];
 }
 
+std::vector<std::int64_t> ScoreDetails::Counts() const {
+    std::vector<std::int64_t> counts;
+    for (const PressTally& t : notes_) counts.insert(counts.end(), {t.judged, t.right});
+    for (const PressTally& t : places_) counts.insert(counts.end(), {t.judged, t.right});
+    for (const ChordTally& t : chords_) {
+        counts.insert(counts.end(), {t.asked, t.clean, t.finished, t.wrongPresses});
+    }
+    counts.insert(counts.end(), confusions_.begin(), confusions_.end());
+    return counts;
+}
+
+bool ScoreDetails::SetCounts(const std::vector<std::int64_t>& counts) {
+    if (counts.size() != Counts().size()) return false;
+    auto at = counts.begin();
+    for (PressTally& t : notes_) t = {*at++, *at++};
+    for (PressTally& t : places_) t = {*at++, *at++};
+    for (ChordTally& t : chords_) t = {*at++, *at++, *at++, *at++};
+    for (std::uint32_t& c : confusions_) c = static_cast<std::uint32_t>(*at++);
+    return true;
+}
+
 PressTally ScoreDetails::Note(int key) const {
     return Within(key, kKeyCount) ? notes_[static_cast<size_t>(key)] : PressTally{};
 }

@@ -50,6 +50,10 @@ class ScoreDetails {
     void Count(const JudgedPress& press);
     // Adds every figure of `other`, as if its presses had been counted here.
     void Add(const ScoreDetails& other);
+    // Every count in one list, and back (false, nothing changed, for a list of another size):
+    // how the journal keeps figures it has counted once.
+    std::vector<std::int64_t> Counts() const;
+    bool SetCounts(const std::vector<std::int64_t>& counts);
 
     PressTally Note(int key) const;
     PressTally Place(int place) const;

@@ -120,6 +120,7 @@ void Journal::Work() {
     try {
         file.emplace(options_.path, options_.busyTimeoutMs);
         session = file->BeginSession(options_.clock());
+        file->UpdateCache(session);
     } catch (const JournalError& error) {
         file.reset();
         Fail(error);

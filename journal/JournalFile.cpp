@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -158,34 +159,66 @@ ScoreDetails JournalFile::Figures(std::int64_t since, std::int64_t excluded) {
     return Guarded(
         [&] {
             ScoreDetails figures;
-            SQLite::Statement query(db_,
-                                    "SELECT session, question, pattern, due_note, pressed_note, "
-                                    "place, chord_type, right, completes FROM press "
-                                    "WHERE time >= ? AND session != ? ORDER BY id");
-            query.bind(1, since);
-            query.bind(2, excluded);
-            std::int64_t session = -1;
-            std::int64_t question = -1;
-            while (query.executeStep()) {
-                if (query.getColumn(0).getInt64() != session ||
-                    query.getColumn(1).getInt64() != question) {
-                    session = query.getColumn(0).getInt64();
-                    question = query.getColumn(1).getInt64();
-                    figures.QuestionStarted();
+            std::int64_t after = 0;
+            if (since <= 0) {
+                SQLite::Statement cache(db_, "SELECT through, counts FROM figures_cache");
+                if (cache.executeStep()) {
+                    const SQLite::Column blob = cache.getColumn(1);
+                    std::vector<std::int64_t> counts(static_cast<size_t>(blob.getBytes()) /
+                                                     sizeof(std::int64_t));
+                    std::memcpy(counts.data(), blob.getBlob(),
+                                counts.size() * sizeof(std::int64_t));
+                    if (figures.SetCounts(counts)) after = cache.getColumn(0).getInt64();
                 }
-                JudgedPress press;
-                press.pattern = static_cast<Pattern>(query.getColumn(2).getInt());
-                press.dueNote = MidiNote{static_cast<int>(NullableInt(query.getColumn(3), -1))};
-                press.pressedNote = MidiNote{query.getColumn(4).getInt()};
-                press.place = query.getColumn(5).getInt();
-                press.chordType = static_cast<int>(NullableInt(query.getColumn(6), -1));
-                press.right = query.getColumn(7).getInt() != 0;
-                press.completes = query.getColumn(8).getInt() != 0;
-                figures.Count(press);
             }
+            Replay(figures, after, since, excluded);
             return figures;
         },
         db_.getHandle());
+}
+
+void JournalFile::UpdateCache(std::int64_t excluded) {
+    Guarded(
+        [&] {
+            const std::int64_t through =
+                db_.execAndGet("SELECT coalesce(max(id), 0) FROM press").getInt64();
+            const ScoreDetails figures = Figures(0, excluded);
+            const std::vector<std::int64_t> counts = figures.Counts();
+            SQLite::Statement store(db_, "INSERT OR REPLACE INTO figures_cache VALUES (1, ?, ?)");
+            store.bind(1, through);
+            store.bind(2, counts.data(), static_cast<int>(counts.size() * sizeof(std::int64_t)));
+            store.exec();
+        },
+        db_.getHandle());
+}
+
+void JournalFile::Replay(ScoreDetails& figures, std::int64_t after, std::int64_t since,
+                         std::int64_t excluded) {
+    SQLite::Statement query(db_,
+                            "SELECT session, question, pattern, due_note, pressed_note, "
+                            "place, chord_type, right, completes FROM press "
+                            "WHERE id > ? AND time >= ? AND session != ? ORDER BY id");
+    query.bind(1, after);
+    query.bind(2, since);
+    query.bind(3, excluded);
+    std::int64_t session = -1;
+    std::int64_t question = -1;
+    while (query.executeStep()) {
+        if (query.getColumn(0).getInt64() != session || query.getColumn(1).getInt64() != question) {
+            session = query.getColumn(0).getInt64();
+            question = query.getColumn(1).getInt64();
+            figures.QuestionStarted();
+        }
+        JudgedPress press;
+        press.pattern = static_cast<Pattern>(query.getColumn(2).getInt());
+        press.dueNote = MidiNote{static_cast<int>(NullableInt(query.getColumn(3), -1))};
+        press.pressedNote = MidiNote{query.getColumn(4).getInt()};
+        press.place = query.getColumn(5).getInt();
+        press.chordType = static_cast<int>(NullableInt(query.getColumn(6), -1));
+        press.right = query.getColumn(7).getInt() != 0;
+        press.completes = query.getColumn(8).getInt() != 0;
+        figures.Count(press);
+    }
 }
 
 std::vector<DayFigures> JournalFile::Days(std::int64_t excluded) {
@@ -236,7 +269,7 @@ void JournalFile::Clear(std::int64_t kept) {
     Guarded(
         [&] {
             SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
-            db_.exec("DELETE FROM press; DELETE FROM day_tally;");
+            db_.exec("DELETE FROM press; DELETE FROM day_tally; DELETE FROM figures_cache;");
             SQLite::Statement sessions(db_, "DELETE FROM session WHERE id != ?");
             sessions.bind(1, kept);
             sessions.exec();

@@ -35,6 +35,8 @@ class JournalFile {
     // The presses since `since` (ms) of every session but `excluded`, counted as the details
     // count them.
     ScoreDetails Figures(std::int64_t since, std::int64_t excluded);
+    // Counts the presses not yet in the cache of every answer's figures, but those of `excluded`.
+    void UpdateCache(std::int64_t excluded);
     // The answers of every session but `excluded` by day and pattern, oldest first.
     std::vector<DayFigures> Days(std::int64_t excluded);
     void WriteCsv(std::ostream& out);
@@ -42,6 +44,9 @@ class JournalFile {
     void Clear(std::int64_t kept);
 
   private:
+    // Counts into `figures` the presses after press `after` since `since`, but those of `excluded`.
+    void Replay(ScoreDetails& figures, std::int64_t after, std::int64_t since,
+                std::int64_t excluded);
     SQLite::Database db_;
 };
 

@@ -54,8 +54,18 @@ CREATE TRIGGER press_day_tally AFTER INSERT ON press BEGIN
 END;
 )";
 
+// The figures of every press up to `through` (a press id), counted once, so that "every answer"
+// needs no reading of every press; rebuilt from the presses whenever it is missing.
+const char* const kVersion3 = R"(
+CREATE TABLE figures_cache (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    through INTEGER NOT NULL,
+    counts BLOB NOT NULL
+);
+)";
+
 // Step n takes a file of version n to version n + 1.
-const char* const kSteps[] = {kJournalSchemaVersion1, kVersion2};
+const char* const kSteps[] = {kJournalSchemaVersion1, kVersion2, kVersion3};
 
 }  // namespace
 

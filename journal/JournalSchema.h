@@ -5,7 +5,7 @@
 
 namespace velunka {
 
-inline constexpr int kJournalVersion = 2;
+inline constexpr int kJournalVersion = 3;
 
 // The first version's tables, as its files hold them.
 extern const char* const kJournalSchemaVersion1;

@@ -1,5 +1,6 @@
-// velunka-bench-journal JOURNAL ROUNDS: the score details window over a journal, on the Qt
-// backend offscreen: opening it and choosing すべて, then each period in turn, ROUNDS times. Prints
+// velunka-bench-journal JOURNAL ROUNDS: the score details window over a journal, on the headless
+// backend (the journal and the figures, not the toolkit's drawing): opening it and choosing すべて,
+// then each period in turn, ROUNDS times. Prints
 // one line a measurement: "NAME START END" (CLOCK_MONOTONIC seconds), for bench/lib/journal.py.
 #include <time.h>
 
@@ -7,12 +8,11 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "app/VelunkaMain.h"
 #include "details/FormScoreDetails.h"
 #include "journal/Period.h"
-#include "vcl/qt/QtBackend.h"
+#include "vcl/headless/HeadlessBackend.h"
 
 namespace {
 
@@ -35,14 +35,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velunka-bench-journal JOURNAL ROUNDS\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("VELUNKA_MIDI_OUT", "record:/dev/null", 1);
-    std::string error;
-    std::unique_ptr<vcl::Backend> backend = vcl::qt::CreateBackend(argc, argv, error);
-    if (!backend) {
-        std::fprintf(stderr, "velunka-bench-journal: %s\n", error.c_str());
-        return 1;
-    }
+    auto backend = std::make_unique<vcl::headless::HeadlessBackend>();
     vcl::TApplication application(std::move(backend));
     application.CreateForm(FormMain);
     FormMain->Journal.Open({.path = argv[1]});

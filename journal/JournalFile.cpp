@@ -194,13 +194,15 @@ void JournalFile::UpdateCache(std::int64_t excluded) {
 
 void JournalFile::Replay(ScoreDetails& figures, std::int64_t after, std::int64_t since,
                          std::int64_t excluded) {
+    // A period reads through the index of times; every answer, the presses after the cache.
+    const std::string from = since > 0 ? "time >= ? AND session != ? ORDER BY time, id"
+                                       : "id > ? AND session != ? ORDER BY id";
     SQLite::Statement query(db_,
                             "SELECT session, question, pattern, due_note, pressed_note, "
-                            "place, chord_type, right, completes FROM press "
-                            "WHERE id > ? AND time >= ? AND session != ? ORDER BY id");
-    query.bind(1, after);
-    query.bind(2, since);
-    query.bind(3, excluded);
+                            "place, chord_type, right, completes FROM press WHERE " +
+                                from);
+    query.bind(1, since > 0 ? since : after);
+    query.bind(2, excluded);
     std::int64_t session = -1;
     std::int64_t question = -1;
     while (query.executeStep()) {

@@ -4,8 +4,6 @@
 
 namespace velunka {
 
-namespace {
-
 std::int64_t LocalMidnight(std::int64_t now, int daysBefore) {
     const std::time_t seconds = static_cast<std::time_t>(now / 1000);
     std::tm day{};
@@ -17,8 +15,6 @@ std::int64_t LocalMidnight(std::int64_t now, int daysBefore) {
     day.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&day)) * 1000;
 }
-
-}  // namespace
 
 std::int64_t PeriodStart(Period period, std::int64_t now) {
     switch (period) {

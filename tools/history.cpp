@@ -2,13 +2,14 @@
 // judged presses in all, into the journal at JOURNAL (made when missing): one session a day in
 // the evening, a day off now and then, and a learner who gets better day by day.
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "journal/Journal.h"
 #include "journal/JournalFile.h"
+#include "journal/Period.h"
 
 namespace {
 
@@ -17,15 +18,7 @@ using velunka::Pattern;
 
 // 19:00 local time, `daysAgo` days before today.
 std::int64_t Evening(int daysAgo) {
-    const std::time_t now = std::time(nullptr);
-    std::tm day{};
-    localtime_r(&now, &day);
-    day.tm_mday -= daysAgo;
-    day.tm_hour = 19;
-    day.tm_min = 0;
-    day.tm_sec = 0;
-    day.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&day)) * 1000;
+    return velunka::LocalMidnight(velunka::SystemMilliseconds(), daysAgo) + 19 * 3600 * 1000;
 }
 
 class Learner {

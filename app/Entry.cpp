@@ -5,6 +5,7 @@
 #include "app/HelpLocation.h"
 #include "app/MidiKeyboard.h"
 #include "app/VelunkaMain.h"
+#include "journal/JournalPath.h"
 #include "keep/KeptSettings.h"
 #include "keep/SettingsFile.h"
 
@@ -16,6 +17,9 @@ int VelunkaEntry(vcl::TApplication& application, EntryOptions options) {
         application.CreateForm(FormMain);
         velunka::KeptSettings settings(*FormMain, velunka::SettingsFilePath(),
                                        !options.fromDefaults, std::cerr);
+        if (const std::string path = velunka::JournalPath(); !path.empty()) {
+            FormMain->Journal.Open({.path = path});
+        }
         const MidiKeyboard keyboard(application);
         application.Run();
         if (FormMain != nullptr) settings.ProgramEnded();

@@ -192,6 +192,10 @@ std::vector<ComponentDesign> Menus() {
     return {
         {.kind = MainMenu, .name = "MainMenu1"},
         {.kind = MenuItem, .name = "MenuFile", .parent = "MainMenu1", .caption = "ファイル(&F)"},
+        {.kind = MenuItem, .name = "MenuFileExport", .parent = "MenuFile",
+         .caption = "記録を書き出す(&E)..."},
+        {.kind = MenuItem, .name = "MenuFileClear", .parent = "MenuFile",
+         .caption = "記録を消す(&C)..."},
         {.kind = MenuItem, .name = "MenuFileExit", .parent = "MenuFile", .caption = "終了(&X)"},
         {.kind = MenuItem, .name = "MenuSetting", .parent = "MainMenu1", .caption = "設定(&S)"},
         {.kind = MenuItem, .name = "MenuSettingMidi", .parent = "MenuSetting",

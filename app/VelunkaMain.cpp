@@ -143,6 +143,7 @@ void TFormMain::BindEvents() {
     BindKeyboardEvents();
     BindSettingsEvents();
     BindScoreDetailsEvents();
+    BindJournalEvents();
 }
 
 std::string TFormMain::IntToString(std::int32_t value) const {

@@ -9,6 +9,7 @@
 
 #include "details/ScoreDetails.h"
 #include "details/WindowPlacement.h"
+#include "journal/Journal.h"
 #include "notes/ComputerKeyboard.h"
 #include "notes/Keyboard.h"
 #include "training/PracticeOptions.h"
@@ -180,6 +181,13 @@ class TFormMain : public vcl::TForm {
     TFormScoreDetails* FormScoreDetails = nullptr;
     // Where the user left the window in an earlier run, if the settings kept it.
     std::optional<velunka::WindowPlace> ScoreDetailsPlace;
+    // Every judged press and session, kept across runs once the entry point opens it; the
+    // menu items that write it out and empty it, disabled during a run.
+    velunka::Journal Journal;
+    vcl::TMenuItem* MenuFileExport = nullptr;
+    vcl::TMenuItem* MenuFileClear = nullptr;
+    void MenuFileExportClick(vcl::TObject* Sender);
+    void MenuFileClearClick(vcl::TObject* Sender);
 
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};
@@ -217,6 +225,7 @@ class TFormMain : public vcl::TForm {
     void BindKeyboardEvents();
     void BindSettingsEvents();
     void BindScoreDetailsEvents();
+    void BindJournalEvents();
     void SendMidiMsg();
     // A program change, then the note on; or the note off.
     void SendNoteOn(std::uint8_t note);
@@ -231,6 +240,7 @@ class TFormMain : public vcl::TForm {
     void ListNotesSounded(vcl::TMemo* memo, std::int32_t count);
     void EraseProgressArea();
     void DrawProgressBox(std::int32_t n);
+    void JudgePress(velunka::JudgedPress press);
     void AnswerComplete(std::int32_t& okCounter);
     void AnswerWrong(std::int32_t& ngCounter);
     void StartChord();

@@ -1,8 +1,11 @@
 #include "details/FormScoreDetails.h"
 
+#include "details/DaysPicture.h"
 #include "details/FigureTexts.h"
 #include "details/KeyboardPicture.h"
 #include "details/ShareColor.h"
+
+#include <limits>
 
 namespace {
 
@@ -22,8 +25,8 @@ void ShowShare(vcl::TLabel& label, const velunka::PressTally& tally) {
 }  // namespace
 
 TFormScoreDetails::TFormScoreDetails(vcl::TComponent* AOwner, velunka::ScoreDetails& details,
-                                     const vcl::TStrings& noteNames)
-    : vcl::TForm(AOwner), details_(details), noteNames_(noteNames) {
+                                     velunka::Journal& journal, const vcl::TStrings& noteNames)
+    : vcl::TForm(AOwner), details_(details), journal_(journal), noteNames_(noteNames) {
     velunka::LoadDesign(*this, velunka::ScoreDetailsDesign());
     Bind(*this, LabelKey, "LabelKey");
     BindRows(*this, LabelConfused, "LabelConfused");
@@ -32,12 +35,17 @@ TFormScoreDetails::TFormScoreDetails(vcl::TComponent* AOwner, velunka::ScoreDeta
     BindRows(*this, LabelChordShare, "LabelChordShare");
     BindRows(*this, LabelPlaceCount, "LabelPlaceCount");
     BindRows(*this, LabelPlaceShare, "LabelPlaceShare");
+    Bind(*this, ComboBoxPeriod, "ComboBoxPeriod");
+    Bind(*this, LabelDaysMost, "LabelDaysMost");
+    Bind(*this, LabelJournal, "LabelJournal");
+    ComboBoxPeriod->OnChange = [this](vcl::TObject* Sender) { ComboBoxPeriodChange(Sender); };
     OnMouseMove = [this](vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y) {
         FormMouseMove(Sender, Shift, X, Y);
     };
     OnMouseLeave = [this](vcl::TObject* Sender) { FormMouseLeave(Sender); };
 
     velunka::DrawOctaveNames(*Canvas());
+    ReadKept();
     ShowFigures();
     details.OnChange = [this] { ShowFigures(); };
 }
@@ -54,12 +62,43 @@ void TFormScoreDetails::FormMouseLeave(vcl::TObject*) {
     ShowKeyLine();
 }
 
+void TFormScoreDetails::ShowKeptAgain() {
+    ReadKept();
+    ShowFigures();
+}
+
+void TFormScoreDetails::ComboBoxPeriodChange(vcl::TObject*) {
+    const int index = ComboBoxPeriod->ItemIndex;
+    if (index < 0 || index >= velunka::kPeriodCount) return;
+    period_ = static_cast<velunka::Period>(index);
+    ReadKept();
+    ShowFigures();
+}
+
+// The session is counted from the details: the journal's reading leaves it out.
+void TFormScoreDetails::ReadKept() {
+    const std::int64_t since = period_ == velunka::Period::Session
+                                   ? std::numeric_limits<std::int64_t>::max()
+                                   : velunka::PeriodStart(period_, journal_.Now());
+    kept_ = journal_.Kept(since);
+}
+
 void TFormScoreDetails::ShowFigures() {
-    velunka::DrawKeyboardPicture(*Canvas(), details_);
+    shown_ = kept_.figures;
+    shown_.Add(details_);
+    velunka::DrawKeyboardPicture(*Canvas(), shown_);
     ShowKeyLine();
     ShowConfusions();
     ShowChords();
     ShowPlaces();
+    ShowDays();
+    LabelJournal->Caption = velunka::JournalFaultText(journal_.Fault());
+}
+
+void TFormScoreDetails::ShowDays() {
+    const std::int64_t most = velunka::DrawDaysPicture(
+        *Canvas(), velunka::LastDays(kept_.days, journal_.SessionDays(), velunka::kDaysShown));
+    LabelDaysMost->Caption = most > 0 ? std::to_string(most) + velunka::kDaysMostSuffix : "";
 }
 
 void TFormScoreDetails::ShowKeyLine() {
@@ -67,11 +106,11 @@ void TFormScoreDetails::ShowKeyLine() {
         LabelKey->Caption = velunka::kKeyLineHint;
         return;
     }
-    LabelKey->Caption = velunka::KeyLine(noteNames_.Get(hoveredKey_), details_.Note(hoveredKey_));
+    LabelKey->Caption = velunka::KeyLine(noteNames_.Get(hoveredKey_), shown_.Note(hoveredKey_));
 }
 
 void TFormScoreDetails::ShowConfusions() {
-    const std::vector<velunka::Confusion> pairs = details_.MostConfused(velunka::kConfusedRows);
+    const std::vector<velunka::Confusion> pairs = shown_.MostConfused(velunka::kConfusedRows);
     for (size_t i = 0; i < LabelConfused.size(); ++i) {
         std::string pair;
         std::string count;
@@ -89,7 +128,7 @@ void TFormScoreDetails::ShowConfusions() {
 // A chord type's share is of the questions answered without a wrong press.
 void TFormScoreDetails::ShowChords() {
     for (size_t i = 0; i < LabelChordCount.size(); ++i) {
-        const velunka::ChordTally chord = details_.Chord(static_cast<int>(i));
+        const velunka::ChordTally chord = shown_.Chord(static_cast<int>(i));
         LabelChordCount[i]->Caption = velunka::Times(chord.asked);
         ShowShare(*LabelChordShare[i], {chord.asked, chord.clean});
     }
@@ -97,7 +136,7 @@ void TFormScoreDetails::ShowChords() {
 
 void TFormScoreDetails::ShowPlaces() {
     for (size_t i = 0; i < LabelPlaceCount.size(); ++i) {
-        const velunka::PressTally place = details_.Place(static_cast<int>(i + 1));
+        const velunka::PressTally place = shown_.Place(static_cast<int>(i + 1));
         LabelPlaceCount[i]->Caption = velunka::Times(place.judged);
         ShowShare(*LabelPlaceShare[i], place);
     }

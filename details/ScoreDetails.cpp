@@ -50,6 +50,65 @@ void ScoreDetails::ChordPressed(int chordType, bool right, bool finishes) {
     Changed();
 }
 
+void ScoreDetails::Count(const JudgedPress& press) {
+    // The details count notes by key index.
+    const int due = press.dueNote.Key().value;
+    const int pressed = press.pressedNote.Key().value;
+    switch (press.pattern) {
+        case Pattern::Single:
+            NotePressed(due, pressed, 0);
+            break;
+        case Pattern::Sequence:
+            NotePressed(due, pressed, press.place);
+            break;
+        case Pattern::Chord:
+            ChordPressed(press.chordType, press.right, press.completes);
+            break;
+    }
+}
+
+namespace {
+
+void AddTally(PressTally& sum, const PressTally& more) {
+    sum.judged += more.judged;
+    sum.right += more.right;
+}
+
+}  // namespace
+
+void ScoreDetails::Add(const ScoreDetails& other) {
+    for (size_t i = 0; i < notes_.size(); ++i) AddTally(notes_[i], other.notes_[i]);
+    for (size_t i = 0; i < places_.size(); ++i) AddTally(places_[i], other.places_[i]);
+    for (size_t i = 0; i < chords_.size(); ++i) {
+        chords_[i].asked += other.chords_[i].asked;
+        chords_[i].clean += other.chords_[i].clean;
+        chords_[i].finished += other.chords_[i].finished;
+        chords_[i].wrongPresses += other.chords_[i].wrongPresses;
+    }
+    for (size_t i = 0; i < confusions_.size(); ++i) confusions_[i] += other.confusions_[i];
+}
+
+std::vector<std::int64_t> ScoreDetails::Counts() const {
+    std::vector<std::int64_t> counts;
+    for (const PressTally& t : notes_) counts.insert(counts.end(), {t.judged, t.right});
+    for (const PressTally& t : places_) counts.insert(counts.end(), {t.judged, t.right});
+    for (const ChordTally& t : chords_) {
+        counts.insert(counts.end(), {t.asked, t.clean, t.finished, t.wrongPresses});
+    }
+    counts.insert(counts.end(), confusions_.begin(), confusions_.end());
+    return counts;
+}
+
+bool ScoreDetails::SetCounts(const std::vector<std::int64_t>& counts) {
+    if (counts.size() != Counts().size()) return false;
+    auto at = counts.begin();
+    for (PressTally& t : notes_) t = {*at++, *at++};
+    for (PressTally& t : places_) t = {*at++, *at++};
+    for (ChordTally& t : chords_) t = {*at++, *at++, *at++, *at++};
+    for (std::uint32_t& c : confusions_) c = static_cast<std::uint32_t>(*at++);
+    return true;
+}
+
 PressTally ScoreDetails::Note(int key) const {
     return Within(key, kKeyCount) ? notes_[static_cast<size_t>(key)] : PressTally{};
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "details/JudgedPress.h"
+
 namespace velunka {
 
 // Judged presses, and the right ones among them.
@@ -44,6 +46,14 @@ class ScoreDetails {
     // A judged press of a chord question of that type (an index of kChordTypes); `finishes`
     // marks the right press that completes the chord.
     void ChordPressed(int chordType, bool right, bool finishes);
+    // A judged press, whichever its pattern: the one way presses are counted, live or replayed.
+    void Count(const JudgedPress& press);
+    // Adds every figure of `other`, as if its presses had been counted here.
+    void Add(const ScoreDetails& other);
+    // Every count in one list, and back (false, nothing changed, for a list of another size):
+    // how the journal keeps figures it has counted once.
+    std::vector<std::int64_t> Counts() const;
+    bool SetCounts(const std::vector<std::int64_t>& counts);
 
     PressTally Note(int key) const;
     PressTally Place(int place) const;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "details/DaysPicture.h"
+#include "journal/Period.h"
+
 namespace velunka {
 
 using namespace vcl;
@@ -19,6 +22,11 @@ constexpr std::array<const char*, kChordRows> kChordNames{
     "マイナーセブンス♭5", "オーギュメント",   "サスフォー",
     "セブンスサスフォー", "シックス",         "サスツー",
     "マイナーシックス",
+};
+
+// In the order of Period.
+constexpr std::array<const char*, kPeriodCount> kPeriodNames{
+    "この練習", "今日", "7日間", "30日間", "すべて",
 };
 
 int RowTop(int n) {
@@ -130,6 +138,47 @@ std::vector<ComponentDesign> PlacePart() {
                       .textWidth = 40, .texts = PlaceNames()});
 }
 
+std::vector<ComponentDesign> PeriodPart() {
+    return {
+        {.kind = Label, .name = "LabelPeriod", .bounds = {440, 8, 36, 12}, .caption = "期間",
+         .font = Gothic(12, clYellow)},
+        {.kind = ComboBox, .name = "ComboBoxPeriod", .bounds = {480, 4, 140, 20},
+         .imeMode = imDisable, .items = {kPeriodNames.begin(), kPeriodNames.end()},
+         .itemIndex = 0, .comboStyle = csDropDownList, .itemHeight = 12},
+    };
+}
+
+ComponentDesign PatternKey(const std::string& name, int left, Pattern pattern,
+                           const char* caption) {
+    return {.kind = Label, .name = name, .bounds = {left, 458, 44, 12}, .caption = caption,
+            .color = kPatternColors[static_cast<size_t>(pattern)], .font = Gothic(12, clBlack),
+            .alignment = taCenter, .autoSize = false};
+}
+
+ComponentDesign ScaleText(const std::string& name, int top, const char* caption) {
+    return {.kind = Label, .name = name, .bounds = {4, top, 52, 12}, .caption = caption,
+            .font = Gothic(12, clSilver), .alignment = taRightJustify, .autoSize = false};
+}
+
+std::vector<ComponentDesign> DaysPart() {
+    return {
+        Heading("LabelDaysHeading", {20, 456, 90, 15}, "日ごとの成績"),
+        PatternKey("LabelDaysSingle", 150, Pattern::Single, "単音"),
+        PatternKey("LabelDaysSequence", 200, Pattern::Sequence, "連続音"),
+        PatternKey("LabelDaysChord", 250, Pattern::Chord, "和音"),
+        {.kind = Label, .name = "LabelDaysLegend", .bounds = {310, 458, 310, 12},
+         .caption = "上：正解率　下：回答数　（練習した最近の30日）",
+         .font = Gothic(12, clSilver), .autoSize = false},
+        ScaleText("LabelDaysShareTop", kShareTop - 6, "100%"),
+        ScaleText("LabelDaysShareHalf", (kShareTop + kShareBottom) / 2 - 6, "50%"),
+        ScaleText("LabelDaysShareNone", kShareBottom - 6, "0%"),
+        ScaleText("LabelDaysMost", kCountTop - 6, ""),
+        ScaleText("LabelDaysNone", kCountBottom - 6, "0回"),
+        {.kind = Label, .name = "LabelJournal", .bounds = {20, 664, 600, 12}, .caption = "",
+         .font = Gothic(12, clYellow), .autoSize = false},
+    };
+}
+
 // clang-format on
 
 }  // namespace
@@ -143,13 +192,14 @@ FormDesign ScoreDetailsDesign() {
     FormDesign design{
         .name = "FormScoreDetails",
         .caption = "成績の詳細",
-        .bounds = {975, 105, 648, 479},
+        .bounds = {975, 105, 648, 711},
         .clientWidth = 640,
-        .clientHeight = 452,
+        .clientHeight = 684,
         .color = clNavy,
         .font = Gothic(12),
     };
-    for (const auto& part : {KeyboardPart(), ConfusedPart(), ChordPart(), PlacePart()}) {
+    for (const auto& part :
+         {KeyboardPart(), ConfusedPart(), ChordPart(), PlacePart(), PeriodPart(), DaysPart()}) {
         design.components.insert(design.components.end(), part.begin(), part.end());
     }
     return design;

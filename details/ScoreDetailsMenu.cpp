@@ -12,7 +12,7 @@ void TFormMain::BindScoreDetailsEvents() {
 // One window for the session: closing it only hides it. It opens wholly on the screen.
 void TFormMain::MenuViewScoreDetailsClick(vcl::TObject*) {
     if (FormScoreDetails == nullptr) {
-        FormScoreDetails = new TFormScoreDetails(this, Details, *NoteMemo->Lines);
+        FormScoreDetails = new TFormScoreDetails(this, Details, Journal, *NoteMemo->Lines);
         const vcl::TRect main{Left, Top, Left + Width, Top + Height};
         const velunka::WindowPlace place =
             velunka::PlaceBeside(FormScoreDetails->Width, FormScoreDetails->Height, main,

@@ -1,7 +1,8 @@
 // velunka-screenshot OUTDIR: renders the main window, the About box, the settings dialogs and
 // the help window to OUTDIR/main.png, about.png, midi-setting.png, question-setting.png,
 // practice-setting.png and help.png, offscreen, with MIDI going to a log only; and the score
-// details after a made-up session to score-details.png.
+// details after a made-up session to score-details.png. With VELUNKA_SCREENSHOT_JOURNAL naming a
+// journal, the details of every answer it kept go to score-details-all.png.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
     application.Title = "Velunka V0.8";
     application.HelpFile = VELUNKA_HELP_SOURCE;
     application.CreateForm(FormMain);
+    const char* journal = std::getenv("VELUNKA_SCREENSHOT_JOURNAL");
+    if (journal != nullptr) FormMain->Journal.Open({.path = journal});
     FormMain->Show();
 
     bool ok = screenshots.Save(*FormMain, "main.png");
@@ -134,6 +137,10 @@ int main(int argc, char** argv) {
     const vcl::TRect e4 = velunka::PictureKeyRect(velunka::KeyboardKeys()[26]);
     details.MouseMove({}, e4.Left + 10, e4.Bottom - 10);
     ok &= screenshots.Save(details, "score-details.png");
+    if (journal != nullptr) {
+        details.ComboBoxPeriod->UserSelect(static_cast<int>(velunka::Period::All));
+        ok &= screenshots.Save(details, "score-details-all.png");
+    }
     FormMain->MenuHelpHelp->Click();
     const std::string helpPath = (outDir / "help.png").string();
     const bool helpSaved = vcl::qt::SaveHelpWindowScreenshot(helpPath);

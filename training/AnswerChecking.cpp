@@ -29,7 +29,11 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         TimerNoteOff->Interval = NoteLength;
     } else if (Mode == "single") {
         if (Phase != "answer") return;
-        Details.NotePressed(KeyOf(Notes[0]), keyIndex, 0);
+        JudgePress({.pattern = velunka::Pattern::Single,
+                    .dueNote = velunka::MidiNote{Notes[0]},
+                    .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
+                    .right = KeyOf(Notes[0]) == keyIndex,
+                    .completes = KeyOf(Notes[0]) == keyIndex});
         if (KeyOf(Notes[0]) == keyIndex) {
             AnswerComplete(SingleOk);
         } else {
@@ -40,7 +44,12 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         // While the last note of a replay sounds, no note of the question is awaited.
         if (NotePos >= NoteCount) return;
         const std::int32_t due = KeyOf(Notes[static_cast<size_t>(NotePos)]);
-        Details.NotePressed(due, keyIndex, NotePos + 1);
+        JudgePress({.pattern = velunka::Pattern::Sequence,
+                    .dueNote = velunka::KeyIndex{due}.Midi(),
+                    .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
+                    .place = NotePos + 1,
+                    .right = due == keyIndex,
+                    .completes = due == keyIndex && NotePos + 1 >= NoteCount});
         if (due == keyIndex) {
             NotePos = NotePos + 1;
             if (NotePos < NoteCount) {
@@ -55,8 +64,11 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         std::string name = NoteMemo->Lines->Get(keyIndex);
         int i = AnswerMemo->Lines->IndexOf(name);
-        Details.ChordPressed(velunka::ChordTypeOf(Notes, NoteCount), i >= 0,
-                             i >= 0 && NotePos + 1 >= NoteCount);
+        JudgePress({.pattern = velunka::Pattern::Chord,
+                    .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
+                    .chordType = velunka::ChordTypeOf(Notes, NoteCount),
+                    .right = i >= 0,
+                    .completes = i >= 0 && NotePos + 1 >= NoteCount});
         if (i < 0) {
             AnswerWrong(SameNg);
             return;
@@ -70,6 +82,13 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
             AnswerComplete(SameOk);
         }
     }
+}
+
+// The details count the press for this session, the journal keeps it.
+void TFormMain::JudgePress(velunka::JudgedPress press) {
+    press.instrument = Instrument;
+    Details.Count(press);
+    Journal.Record(press);
 }
 
 void TFormMain::AnswerComplete(std::int32_t& okCounter) {

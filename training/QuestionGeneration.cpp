@@ -62,12 +62,15 @@ void TFormMain::StartQuestion() {
     CheckBoxNoAnswer->Enabled = false;
     CheckBoxSeq->Enabled = false;
     MenuSetting->Enabled = false;
+    MenuFileExport->Enabled = false;
+    MenuFileClear->Enabled = false;
     LabelOk->Visible = false;
     LabelNg->Visible = false;
     ButtonRef->Visible = true;
     NotePos = 0;
     MemoNoted->Lines->Clear();
     Details.QuestionStarted();
+    Journal.QuestionStarted();
 
     switch (RadioGroupPattern->ItemIndex) {
         case 0:

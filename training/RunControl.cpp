@@ -18,6 +18,8 @@ void TFormMain::ButtonStopClick(vcl::TObject*) {
     CheckBoxNoAnswer->Enabled = true;
     CheckBoxSeq->Enabled = true;
     MenuSetting->Enabled = true;
+    MenuFileExport->Enabled = true;
+    MenuFileClear->Enabled = true;
     LabelOk->Visible = false;
     LabelNg->Visible = false;
     ButtonRef->Visible = false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "TempDir.h"
 #include "TrainingFixture.h"
 #include "keep/KeptSettings.h"
 #include "settings/FormPracticeSetting.h"
@@ -160,51 +161,54 @@ std::string Recorded(const std::string& name) {
     return text.str();
 }
 
-enum class Before { Nothing, PracticeSettingsSet, EmptySettingsFolder };
+enum class Before { Nothing, PracticeSettingsSet, EmptySettingsFolder, JournalKept };
 
-// Also with the practice settings set, unchanged, through their dialog; and with the settings
-// kept in an empty folder, as every first start finds them.
+// Also with the practice settings set, unchanged, through their dialog; with the settings kept
+// in an empty folder, as every first start finds them; and with the journal kept, which changes
+// nothing the program sends or shows.
 TEST_F(DefaultRun, EveryPatternRunsAsRecorded) {
     char pattern[] = "/tmp/velunka-default-run-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     std::optional<velunka::KeptSettings> kept;
     std::ostringstream complaints;
-    for (const auto& [c, before] : {std::pair{kRuns[0], Before::Nothing},
-                                    {kRuns[1], Before::Nothing},
-                                    {kRuns[2], Before::Nothing},
-                                    {kRuns[0], Before::PracticeSettingsSet},
-                                    {kRuns[1], Before::PracticeSettingsSet},
-                                    {kRuns[2], Before::PracticeSettingsSet},
-                                    {kRuns[0], Before::EmptySettingsFolder},
-                                    {kRuns[1], Before::EmptySettingsFolder},
-                                    {kRuns[2], Before::EmptySettingsFolder}}) {
-        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(before)));
-        kept.reset();
-        Restart();
-        if (before == Before::EmptySettingsFolder) {
-            std::filesystem::remove_all(folder / "velunka");
-            kept.emplace(*FormMain, (folder / "velunka" / "settings.ini").string(), true,
-                         complaints);
+    for (const Before before : {Before::Nothing, Before::PracticeSettingsSet,
+                                Before::EmptySettingsFolder, Before::JournalKept}) {
+        for (const RunCase& c : kRuns) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(before)));
+            kept.reset();
+            Restart();
+            const TempDir data;
+            if (before == Before::JournalKept) {
+                FormMain->Journal.Open({.path = (data.Path() / "journal.sqlite3").string()});
+            }
+            if (before == Before::EmptySettingsFolder) {
+                std::filesystem::remove_all(folder / "velunka");
+                kept.emplace(*FormMain, (folder / "velunka" / "settings.ini").string(), true,
+                             complaints);
+            }
+            if (before == Before::PracticeSettingsSet) {
+                backend->OnModal = [](vcl::TForm& dialog) {
+                    dynamic_cast<TFormPracticeSetting&>(dialog).ButtonSet->Click();
+                };
+                FormMain->MenuSettingPractice->Click();
+                backend->OnModal = nullptr;
+            }
+            const std::string run = Run(c);
+            const std::string recorded = Recorded(c.name);
+            ASSERT_FALSE(recorded.empty());
+            std::istringstream got(run);
+            std::istringstream want(recorded);
+            std::string gotLine;
+            std::string wantLine;
+            for (int line = 1; std::getline(want, wantLine); ++line) {
+                std::getline(got, gotLine);
+                ASSERT_EQ(gotLine, wantLine) << "line " << line;
+            }
+            EXPECT_FALSE(std::getline(got, gotLine)) << "more than recorded: " << gotLine;
+            if (before == Before::JournalKept) {
+                EXPECT_GT(std::filesystem::file_size(data.Path() / "journal.sqlite3"), 0u);
+            }
         }
-        if (before == Before::PracticeSettingsSet) {
-            backend->OnModal = [](vcl::TForm& dialog) {
-                dynamic_cast<TFormPracticeSetting&>(dialog).ButtonSet->Click();
-            };
-            FormMain->MenuSettingPractice->Click();
-            backend->OnModal = nullptr;
-        }
-        const std::string run = Run(c);
-        const std::string recorded = Recorded(c.name);
-        ASSERT_FALSE(recorded.empty());
-        std::istringstream got(run);
-        std::istringstream want(recorded);
-        std::string gotLine;
-        std::string wantLine;
-        for (int line = 1; std::getline(want, wantLine); ++line) {
-            std::getline(got, gotLine);
-            ASSERT_EQ(gotLine, wantLine) << "line " << line;
-        }
-        EXPECT_FALSE(std::getline(got, gotLine)) << "more than recorded: " << gotLine;
     }
     EXPECT_EQ(complaints.str(), "");
     kept.reset();

@@ -2,6 +2,7 @@
 // a setting is accepted, and where the score details window opens.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -463,7 +464,7 @@ TEST_F(KeptSettingsTest, TheDetailsWindowOpensOnTheScreenAndComesBackWhereItWasL
     FormMain->MenuViewScoreDetails->Click();
     TFormScoreDetails& window = *FormMain->FormScoreDetails;
     EXPECT_EQ(window.Left + window.Width, 1366);
-    EXPECT_EQ(window.Top, FormMain->Top);
+    EXPECT_EQ(window.Top, std::min<int>(FormMain->Top, 768 - window.Height));
     window.UserMoved(30, 40);
     EndRun();
     EXPECT_EQ(velunka::ReadSettings(path.string(), defaults).values.scoreDetailsPlace,

@@ -176,11 +176,13 @@ TEST_F(MainWindowTest, WindowAndMenus) {
         menus.push_back(captions);
     }
     EXPECT_EQ(menus, (std::vector<std::vector<std::string>>{
-                         {"ファイル(&F)", "終了(&X)"},
+                         {"ファイル(&F)", "記録を書き出す(&E)...", "記録を消す(&C)...", "終了(&X)"},
                          {"設定(&S)", "Midi設定(&M)", "出題設定(&Q)", "練習設定(&P)"},
                          {"表示(&V)", "成績の詳細(&D)"},
                          {"ヘルプ(&H)", "ヘルプ(&H)", "Velunkaについて(&A)"}}));
-    EXPECT_EQ(root->Items(0)->Items(0), FormMain->MenuFileExit);
+    EXPECT_EQ(root->Items(0)->Items(0), FormMain->MenuFileExport);
+    EXPECT_EQ(root->Items(0)->Items(1), FormMain->MenuFileClear);
+    EXPECT_EQ(root->Items(0)->Items(2), FormMain->MenuFileExit);
     EXPECT_EQ(root->Items(1)->Items(1), FormMain->MenuSettingQuestion);
     EXPECT_EQ(root->Items(2)->Items(0), FormMain->MenuViewScoreDetails);
     EXPECT_EQ(root->Items(3)->Items(1), FormMain->MenuHelpAbout);

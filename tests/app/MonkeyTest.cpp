@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "JournalFigures.h"
 #include "Monkey.h"
 #include "ProgramFixture.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -13,7 +15,30 @@ std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
     return text != nullptr && *text != '\0' ? std::strtoll(text, nullptr, 10) : fallback;
 }
 
-class MonkeyTest : public ProgramTest {};
+// Every program the monkey plays keeps a journal; at its end the journal holds exactly what the
+// session's details counted.
+class MonkeyTest : public ProgramTest {
+  protected:
+    void StartWithJournal() {
+        StartProgram();
+        FormMain->Journal.Open({.path = JournalPath()});
+    }
+    void EndAndCheckJournal() {
+        velunka::ScoreDetails session;
+        if (FormMain != nullptr) session.Add(FormMain->Details);
+        EndProgram();
+        velunka::Journal reader;
+        reader.Open({.path = JournalPath()});
+        ExpectSameFigures(reader.Kept(0).figures, session);
+        std::filesystem::remove(JournalPath());
+        std::filesystem::remove(JournalPath() + "-wal");
+        std::filesystem::remove(JournalPath() + "-shm");
+    }
+    std::string JournalPath() const { return (data_.Path() / "journal.sqlite3").string(); }
+
+  private:
+    TempDir data_;
+};
 
 TEST_F(MonkeyTest, RandomUseOfTheWholeProgramKeepsEveryInvariant) {
     const std::int64_t total = FromEnvironment("VELUNKA_MONKEY_EVENTS", 100000);
@@ -23,18 +48,19 @@ TEST_F(MonkeyTest, RandomUseOfTheWholeProgramKeepsEveryInvariant) {
     for (std::uint32_t seed = firstSeed; seed < firstSeed + kSeeds; ++seed) {
         TearDown();
         SetUp();
-        StartProgram();
+        StartWithJournal();
         Monkey monkey(seed);
         const std::int64_t events = total / kSeeds;
         while (monkey.Report().events < events && monkey.Report().failure.empty()) {
             monkey.Drive(*backend, *recorder, *device, events - monkey.Report().events);
             if (!monkey.ExitChosen()) continue;
-            EndProgram();
+            EndAndCheckJournal();
             monkey.ProgramEnded(*recorder, *device);
             TearDown();
             SetUp();
-            StartProgram();
+            StartWithJournal();
         }
+        EndAndCheckJournal();
         const MonkeyReport& report = monkey.Report();
         ASSERT_EQ(report.failure, "");
         sum.events += report.events;

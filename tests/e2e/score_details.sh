@@ -29,7 +29,7 @@ session_keys "$main" alt+v d || e2e_fail "cannot type into the main window"
 details=$(session_wait_window "成績の詳細" 10) || e2e_fail "Alt+V D opens no score details window"
 xdotool windowmove "$details" 0 300 || e2e_fail "cannot move the score details window"
 sleep 0.3
-e2e_window_origin "$details" 452 || e2e_fail "no geometry for the score details window"
+e2e_window_origin "$details" 684 || e2e_fail "no geometry for the score details window"
 details_x=$E2E_CLIENT_X details_y=$E2E_CLIENT_Y
 E2E_CLIENT_X=$main_x E2E_CLIENT_Y=$main_y
 

@@ -157,7 +157,7 @@ TEST_F(ProgramKeys, TheScoreDetailsWindowShowsFiguresInEveryPart) {
     const QString file = QDir(dir.path()).filePath("score-details.png");
     ASSERT_TRUE(SaveScreenshot(window, file.toStdString()));
     const QImage image(file);
-    EXPECT_EQ(image.size(), QSize(640, 452));
+    EXPECT_EQ(image.size(), QSize(640, 684));
     auto middleOf = [](const TControl& c) {
         return QPoint(c.Left + c.Width / 2, c.Top + c.Height - 2);
     };

@@ -10,7 +10,7 @@ class TempDir {
   public:
     TempDir() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "winmm-test-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "velunka-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempDir() {

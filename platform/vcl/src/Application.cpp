@@ -93,6 +93,17 @@ void ShowMessage(const std::string& text) {
     Application->GetBackend().MessageBox(Application->Title, text, TMessageKind::Information);
 }
 
+bool AskYesNo(const std::string& text) {
+    if (Application == nullptr) throw std::logic_error("a question needs the application");
+    return Application->GetBackend().AskYesNo(Application->Title, text);
+}
+
+std::string AskSaveFileName(const std::string& title, const std::string& suggested,
+                            const std::string& filter) {
+    if (Application == nullptr) throw std::logic_error("a save dialog needs the application");
+    return Application->GetBackend().AskSaveFileName(title, suggested, filter);
+}
+
 void Sleep(unsigned milliseconds) {
     if (Application != nullptr) Application->GetBackend().Sleep(milliseconds);
 }

@@ -41,6 +41,16 @@ void HeadlessBackend::MessageBox(const std::string& title, const std::string& te
     if (OnMessageBox) OnMessageBox(shown);
 }
 
+bool HeadlessBackend::AskYesNo(const std::string& title, const std::string& text) {
+    messages_.push_back({title, text, TMessageKind::Information, now_});
+    return OnAskYesNo ? OnAskYesNo(text) : false;
+}
+
+std::string HeadlessBackend::AskSaveFileName(const std::string&, const std::string& suggested,
+                                             const std::string&) {
+    return OnAskSaveFileName ? OnAskSaveFileName(suggested) : "";
+}
+
 void HeadlessBackend::ShowHelp(const HelpDocument& document, int command, int data) {
     const bool shown = document.Readable();
     help_.push_back({document.File, command, data, shown, shown ? "" : document.ErrorText()});

@@ -31,6 +31,17 @@ class Backend {
     // A modal box with one OK button; returns when the user closes it.
     virtual void MessageBox(const std::string& title, const std::string& text,
                             TMessageKind kind) = 0;
+    // A modal question answered Yes or No; true for Yes. A backend that cannot ask answers No.
+    virtual bool AskYesNo(const std::string& /*title*/, const std::string& /*text*/) {
+        return false;
+    }
+    // A modal dialog where the user names a file to write, `suggested` offered first and
+    // `filter` ("CSV (*.csv)") narrowing the list; "" when cancelled or when it cannot ask.
+    virtual std::string AskSaveFileName(const std::string& /*title*/,
+                                        const std::string& /*suggested*/,
+                                        const std::string& /*filter*/) {
+        return "";
+    }
     // Blocks the calling thread; no timer fires meanwhile, due ticks come afterwards.
     virtual void Sleep(unsigned milliseconds) = 0;
     // Shows a help document in the program's own help window, or, when it could not be read,

@@ -131,6 +131,11 @@ constexpr int HELP_CONTENTS = 3;
 
 // A modal box with one OK button, titled with the application's Title.
 void ShowMessage(const std::string& text);
+// A modal question with Yes and No, titled with the application's Title; true for Yes.
+bool AskYesNo(const std::string& text);
+// The file the user chose to write to in a save dialog, or "" when cancelled.
+std::string AskSaveFileName(const std::string& title, const std::string& suggested,
+                            const std::string& filter);
 // Blocks the user-interface thread; no event is handled meanwhile.
 void Sleep(unsigned milliseconds);
 

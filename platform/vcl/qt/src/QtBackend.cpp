@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -72,6 +73,22 @@ class QtBackend : public Backend {
         if (screen == nullptr) return {};
         const QRect area = screen->availableGeometry();
         return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    }
+
+    bool AskYesNo(const std::string& title, const std::string& text) override {
+        QMessageBox box(QMessageBox::Question, ToQString(title), ToQString(text),
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        box.setWindowModality(Qt::ApplicationModal);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    std::string AskSaveFileName(const std::string& title, const std::string& suggested,
+                                const std::string& filter) override {
+        const QString name =
+            QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title),
+                                         ToQString(suggested), ToQString(filter));
+        return name.toStdString();
     }
 
     void Sleep(unsigned milliseconds) override {

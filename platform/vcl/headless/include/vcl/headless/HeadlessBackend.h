@@ -51,6 +51,10 @@ class HeadlessBackend : public Backend {
     // Called while a message box is open (it may advance the clock); by default the box is
     // answered at once.
     std::function<void(const MessageRecord&)> OnMessageBox;
+    // Answer a Yes/No question (recorded with the message boxes, kind Information) and a save
+    // dialog (given the name suggested); with no script the answer is No, and Cancel.
+    std::function<bool(const std::string& text)> OnAskYesNo;
+    std::function<std::string(const std::string& suggested)> OnAskSaveFileName;
     // Called while a modal form runs; it acts on the form and ends with its ModalResult set
     // (or CloseRequested). With no script, or one that leaves it unset, the form is cancelled.
     std::function<void(TForm&)> OnModal;
@@ -71,6 +75,9 @@ class HeadlessBackend : public Backend {
     void Quit() override { quit_ = true; }
     void RunModal(TForm& form) override;
     void MessageBox(const std::string& title, const std::string& text, TMessageKind kind) override;
+    bool AskYesNo(const std::string& title, const std::string& text) override;
+    std::string AskSaveFileName(const std::string& title, const std::string& suggested,
+                                const std::string& filter) override;
     void Sleep(unsigned milliseconds) override;
     void ShowHelp(const HelpDocument& document, int command, int data) override;
     TRect DrawText(Image& image, int x, int y, const std::string& text, const TFont& font,

@@ -1,0 +1,76 @@
+#!/bin/bash
+# The journal survives kill -9: answer single-note questions in the real program, kill it with
+# SIGKILL a second after the last answer, start it again: the journal holds every answer, and the
+# score details window on 今日 shows each answered key green (right every time).
+set -uo pipefail
+source "$(dirname "$0")/common.sh"
+program=${1:-}
+e2e_require_program "$program" velunka
+command -v sqlite3 >/dev/null || e2e_fail "no sqlite3 (scripts/install-deps test)"
+
+session_begin
+session_start_display || e2e_fail "no display"
+export VELUNKA_MIDI_IN=none
+export XDG_DATA_HOME=$SESSION_DIR/data XDG_CONFIG_HOME=$SESSION_DIR/config
+journal=$XDG_DATA_HOME/velunka/journal.sqlite3
+midi_log=$SESSION_DIR/midi.log
+
+note_ons() { awk '$2 == "msg" && $4 == "90" && $6 != "00"' "$midi_log" | wc -l; }
+more_note_ons() { (($(note_ons) > $1)); }
+question_sounded() {
+  awk -v n="$note" '$2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00"))' \
+    "$midi_log" | tail -n 1 | grep -q .
+}
+
+e2e_start_velunka "$program" "record:$midi_log"
+pid=$E2E_PID
+xdotool windowmove "$E2E_MAIN" 0 0 || e2e_fail "cannot move the main window"
+sleep 0.3
+e2e_window_origin "$E2E_MAIN" 504 || e2e_fail "no geometry for the main window"
+
+answered=()
+for question in 1 2 3 4; do
+  before=$(note_ons)
+  if ! session_poll 3 more_note_ons "$before"; then
+    e2e_click 255 190 75 25  # Start
+    session_poll 10 more_note_ons "$before" || e2e_fail "no note of question $question"
+  fi
+  note=$(printf '%02x' "$(e2e_last_note_on "$midi_log")")
+  session_poll 10 question_sounded || e2e_fail "the note $note of question $question never ended"
+  sleep 0.3
+  key=$((16#$note - 12))
+  e2e_click_key "$key"
+  answered+=("$key")
+  sleep 0.5
+done
+sleep 1
+kill -9 "$pid"
+sleep 0.5
+
+presses=$(sqlite3 "$journal" "SELECT count(*) FROM press WHERE right = 1") ||
+  e2e_fail "the journal cannot be read after kill -9"
+((presses == 4)) || e2e_fail "the journal holds $presses right answers, not 4"
+
+e2e_start_velunka "$program" "record:$SESSION_DIR/midi-2.log"
+pid=$E2E_PID
+main=$E2E_MAIN
+session_keys "$main" alt+v d || e2e_fail "cannot type into the main window"
+details=$(session_wait_window "成績の詳細" 10) || e2e_fail "Alt+V D opens no score details window"
+xdotool windowmove "$details" 0 0 || e2e_fail "cannot move the score details window"
+sleep 0.3
+e2e_window_origin "$details" 684 || e2e_fail "no geometry for the score details window"
+e2e_click 480 4 140 20  # 期間
+sleep 0.5
+xdotool key Down Return
+sleep 0.5
+e2e_shot today
+for key in "${answered[@]}"; do
+  e2e_key_point "$key"
+  y=$((E2E_KEY_Y == 140 ? 113 : 57))
+  if ((E2E_KEY_Y == 140)); then color="#00FF00"; else color="#009900"; fi
+  e2e_pixel_is $((E2E_KEY_X - 105 + 40)) "$y" "$color" ||
+    e2e_fail "key $key answered before the kill is not green on 今日"
+done
+session_keys "$main" alt+f x || e2e_fail "cannot type into the main window"
+e2e_wait_exit "$pid" 20 "File > Exit"
+e2e_pass "4 answers kept through kill -9, keys ${answered[*]} green on 今日"

@@ -8,7 +8,7 @@ int VelunkaEntry(vcl::TApplication& application) {
     try {
         application.Initialize();
         application.Title = "Velunka V0.8";
-        application.HelpFile = FindHelpFile(application.ExeName());
+        application.HelpFile = FindHelpFile(application.ExeName(), vcl::CurrentLanguage());
         application.CreateForm(FormMain);
         const MidiKeyboard keyboard(application);
         application.Run();

@@ -64,7 +64,7 @@ void TFormScoreDetails::ShowFigures() {
 
 void TFormScoreDetails::ShowKeyLine() {
     if (hoveredKey_ < 0) {
-        LabelKey->Caption = velunka::kKeyLineHint;
+        LabelKey->Caption = vcl::Tr("FormScoreDetails", velunka::kKeyLineHint);
         return;
     }
     LabelKey->Caption = velunka::KeyLine(noteNames_.Get(hoveredKey_), details_.Note(hoveredKey_));
@@ -79,7 +79,7 @@ void TFormScoreDetails::ShowConfusions() {
             pair = noteNames_.Get(pairs[i].dueKey) + " → " + noteNames_.Get(pairs[i].pressedKey);
             count = velunka::Times(pairs[i].count);
         } else if (i == 0) {
-            pair = "まだありません";
+            pair = vcl::Tr("FormScoreDetails", "まだありません");
         }
         LabelConfused[i]->Caption = pair;
         LabelConfusedCount[i]->Caption = count;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "details/FigureTexts.h"
+
 namespace velunka {
 
 using namespace vcl;
@@ -14,11 +16,19 @@ constexpr int kRowHeight = 16;
 
 // In the order of kChordTypes.
 constexpr std::array<const char*, kChordRows> kChordNames{
-    "メジャー",           "マイナー",         "セブンス",
-    "マイナーセブンス",   "メジャーセブンス", "ディミニッシュセブンス",
-    "マイナーセブンス♭5", "オーギュメント",   "サスフォー",
-    "セブンスサスフォー", "シックス",         "サスツー",
-    "マイナーシックス",
+    TrMark("FormScoreDetails", "メジャー"),
+    TrMark("FormScoreDetails", "マイナー"),
+    TrMark("FormScoreDetails", "セブンス"),
+    TrMark("FormScoreDetails", "マイナーセブンス"),
+    TrMark("FormScoreDetails", "メジャーセブンス"),
+    TrMark("FormScoreDetails", "ディミニッシュセブンス"),
+    TrMark("FormScoreDetails", "マイナーセブンス♭5"),
+    TrMark("FormScoreDetails", "オーギュメント"),
+    TrMark("FormScoreDetails", "サスフォー"),
+    TrMark("FormScoreDetails", "セブンスサスフォー"),
+    TrMark("FormScoreDetails", "シックス"),
+    TrMark("FormScoreDetails", "サスツー"),
+    TrMark("FormScoreDetails", "マイナーシックス"),
 };
 
 int RowTop(int n) {
@@ -42,34 +52,39 @@ ComponentDesign RowText(const std::string& name, Bounds bounds, const std::strin
             .font = Gothic(12, clWhite), .autoSize = false};
 }
 
-ComponentDesign RowFigure(const std::string& name, Bounds bounds, const char* caption) {
+ComponentDesign RowFigure(const std::string& name, Bounds bounds, const std::string& caption) {
     return {.kind = Label, .name = name, .bounds = bounds, .caption = caption,
             .font = Gothic(12, clWhite), .alignment = taRightJustify, .autoSize = false};
 }
 
 // A share stands on its colour, centred: a right-aligned "%" would touch the edge.
 ComponentDesign RowShare(const std::string& name, Bounds bounds) {
-    return {.kind = Label, .name = name, .bounds = bounds, .caption = "－", .color = clSilver,
+    return {.kind = Label, .name = name, .bounds = bounds,
+            .caption = TrMark("FormScoreDetails", "－"), .color = clSilver,
             .font = Gothic(12, clBlack), .alignment = taCenter, .autoSize = false};
 }
 
 std::vector<ComponentDesign> KeyboardPart() {
     return {
-        Heading("LabelKeyboardHeading", {20, 8, 105, 15}, "音ごとの正解率"),
+        Heading("LabelKeyboardHeading", {20, 8, 105, 15},
+                TrMark("FormScoreDetails", "音ごとの正解率")),
         {.kind = Label, .name = "LabelKey", .bounds = {40, 150, 560, 15},
          .caption = kKeyLineHint,
          .font = Gothic(15, clWhite), .autoSize = false},
         {.kind = Label, .name = "LabelLegend", .bounds = {40, 172, 560, 12},
-         .caption = "緑：いつも正解　黄：半分正解　赤：ほとんど不正解　灰色：まだ出題なし",
+         .caption = TrMark("FormScoreDetails",
+                           "緑：いつも正解　黄：半分正解　赤：ほとんど不正解　灰色：まだ出題なし"),
          .font = Gothic(12, clSilver), .autoSize = false},
     };
 }
 
 std::vector<ComponentDesign> ConfusedPart() {
     std::vector<ComponentDesign> part{
-        Heading("LabelConfusedHeading", {20, 196, 105, 15}, "よく間違える音"),
-        ColumnHeading("LabelConfusedPair", {20, 220, 66, 12}, "出題 → 答え"),
-        ColumnHeading("LabelConfusedTimes", {155, 220, 24, 12}, "回数"),
+        Heading("LabelConfusedHeading", {20, 196, 105, 15},
+                TrMark("FormScoreDetails", "よく間違える音")),
+        ColumnHeading("LabelConfusedPair", {20, 220, 66, 12},
+                      TrMark("FormScoreDetails", "出題 → 答え")),
+        ColumnHeading("LabelConfusedTimes", {155, 220, 24, 12}, TrMark("FormScoreDetails", "回数")),
     };
     for (int n = 1; n <= kConfusedRows; ++n) {
         part.push_back(RowText(RowName("LabelConfused", n), {20, RowTop(n), 120, 12}, ""));
@@ -95,18 +110,22 @@ std::vector<ComponentDesign> TablePart(const CountAndShareTable& t) {
     const std::string prefix = t.prefix;
     const int countLeft = t.left + t.textWidth;
     const int shareLeft = countLeft + 50;
+    ComponentDesign countHeading =
+        ColumnHeading(prefix + "CountHeading", {countLeft + 21, 220, 24, 12}, t.countHeading);
+    countHeading.englishBounds = Bounds{countLeft + 16, 220, 36, 12};
     std::vector<ComponentDesign> part{
         Heading(prefix + "Heading", {t.left, 196, t.headingWidth, 15}, t.heading),
         ColumnHeading(prefix + "NameHeading", {t.left, 220, 24, 12}, t.textHeading),
-        ColumnHeading(prefix + "CountHeading", {countLeft + 21, 220, 24, 12}, t.countHeading),
-        ColumnHeading(prefix + "ShareHeading", {shareLeft + 4, 220, 36, 12}, "正解率"),
+        countHeading,
+        ColumnHeading(prefix + "ShareHeading", {shareLeft + 4, 220, 36, 12},
+                      TrMark("FormScoreDetails", "正解率")),
     };
     for (int n = 1; n <= static_cast<int>(t.texts.size()); ++n) {
         part.push_back(RowText(RowName(prefix + "Name", n),
                                {t.left, RowTop(n), t.textWidth, 12},
                                t.texts[static_cast<size_t>(n - 1)]));
         part.push_back(
-            RowFigure(RowName(prefix + "Count", n), {countLeft, RowTop(n), 45, 12}, "0回"));
+            RowFigure(RowName(prefix + "Count", n), {countLeft, RowTop(n), 45, 12}, Times(0)));
         part.push_back(RowShare(RowName(prefix + "Share", n), {shareLeft, RowTop(n), 40, 12}));
     }
     return part;
@@ -114,19 +133,29 @@ std::vector<ComponentDesign> TablePart(const CountAndShareTable& t) {
 
 std::vector<std::string> PlaceNames() {
     std::vector<std::string> names;
-    for (int n = 1; n <= kPlaceRows; ++n) names.push_back(std::to_string(n) + "音目");
+    static constexpr std::array<const char*, kPlaceRows> kPlaces{
+        TrMark("FormScoreDetails", "1音目"), TrMark("FormScoreDetails", "2音目"),
+        TrMark("FormScoreDetails", "3音目"), TrMark("FormScoreDetails", "4音目"),
+        TrMark("FormScoreDetails", "5音目"), TrMark("FormScoreDetails", "6音目"),
+        TrMark("FormScoreDetails", "7音目"), TrMark("FormScoreDetails", "8音目"),
+        TrMark("FormScoreDetails", "9音目"), TrMark("FormScoreDetails", "10音目")};
+    for (const char* place : kPlaces) names.emplace_back(place);
     return names;
 }
 
 std::vector<ComponentDesign> ChordPart() {
-    return TablePart({.prefix = "LabelChord", .left = 210, .heading = "和音の種類",
-                      .headingWidth = 75, .textHeading = "種類", .countHeading = "出題",
+    return TablePart({.prefix = "LabelChord", .left = 210,
+                      .heading = TrMark("FormScoreDetails", "和音の種類"), .headingWidth = 75,
+                      .textHeading = TrMark("FormScoreDetails", "種類"),
+                      .countHeading = TrMark("FormScoreDetails", "出題"),
                       .textWidth = 160, .texts = {kChordNames.begin(), kChordNames.end()}});
 }
 
 std::vector<ComponentDesign> PlacePart() {
-    return TablePart({.prefix = "LabelPlace", .left = 480, .heading = "連続音の位置",
-                      .headingWidth = 90, .textHeading = "位置", .countHeading = "回数",
+    return TablePart({.prefix = "LabelPlace", .left = 480,
+                      .heading = TrMark("FormScoreDetails", "連続音の位置"), .headingWidth = 90,
+                      .textHeading = TrMark("FormScoreDetails", "位置"),
+                      .countHeading = TrMark("FormScoreDetails", "回数"),
                       .textWidth = 40, .texts = PlaceNames()});
 }
 
@@ -142,7 +171,7 @@ std::string RowName(const std::string& column, int n) {
 FormDesign ScoreDetailsDesign() {
     FormDesign design{
         .name = "FormScoreDetails",
-        .caption = "成績の詳細",
+        .caption = TrMark("FormScoreDetails", "成績の詳細"),
         .bounds = {975, 105, 648, 479},
         .clientWidth = 640,
         .clientHeight = 452,

@@ -17,20 +17,28 @@ struct InstrumentChoice {
 };
 
 // The list in the order shown, with the program number each name stands for.
+// clang-format off
 constexpr std::array<InstrumentChoice, 36> kInstruments{{
-    {"ピアノ", 0},        {"E. ピアノ", 5},     {"ハープシコード", 7},
-    {"ビブラフォン", 12}, {"オルガン", 17},     {"ガットギター", 25},
-    {"E.ギター", 28},     {"O.D.ギター", 30},   {"A.ベース", 33},
-    {"E.ベース", 24},     {"バイオリン", 41},   {"ビオラ", 42},
-    {"チェロ", 43},       {"コントラバス", 44}, {"トランペット", 57},
-    {"トロンボーン", 58}, {"チューバ", 59},     {"フレンチホルン", 61},
-    {"S.サックス", 65},   {"A.サックス", 66},   {"T.サックス", 67},
-    {"B.サックス", 68},   {"オーボエ", 69},     {"E.ホルン", 70},
-    {"バスーン", 71},     {"クラリネット", 72}, {"フルート", 74},
-    {"ピッコロ", 73},     {"尺八", 78},         {"オカリナ", 80},
-    {"シタール", 105},    {"バンジョー", 106},  {"三味線", 107},
-    {"琴", 108},          {"バグパイプ", 110},  {"スティールドラム", 115},
+    {TrMark("FormMidiSetting", "ピアノ"), 0}, {TrMark("FormMidiSetting", "E. ピアノ"), 5},
+    {TrMark("FormMidiSetting", "ハープシコード"), 7}, {TrMark("FormMidiSetting", "ビブラフォン"), 12},
+    {TrMark("FormMidiSetting", "オルガン"), 17}, {TrMark("FormMidiSetting", "ガットギター"), 25},
+    {TrMark("FormMidiSetting", "E.ギター"), 28}, {TrMark("FormMidiSetting", "O.D.ギター"), 30},
+    {TrMark("FormMidiSetting", "A.ベース"), 33}, {TrMark("FormMidiSetting", "E.ベース"), 24},
+    {TrMark("FormMidiSetting", "バイオリン"), 41}, {TrMark("FormMidiSetting", "ビオラ"), 42},
+    {TrMark("FormMidiSetting", "チェロ"), 43}, {TrMark("FormMidiSetting", "コントラバス"), 44},
+    {TrMark("FormMidiSetting", "トランペット"), 57}, {TrMark("FormMidiSetting", "トロンボーン"), 58},
+    {TrMark("FormMidiSetting", "チューバ"), 59}, {TrMark("FormMidiSetting", "フレンチホルン"), 61},
+    {TrMark("FormMidiSetting", "S.サックス"), 65}, {TrMark("FormMidiSetting", "A.サックス"), 66},
+    {TrMark("FormMidiSetting", "T.サックス"), 67}, {TrMark("FormMidiSetting", "B.サックス"), 68},
+    {TrMark("FormMidiSetting", "オーボエ"), 69}, {TrMark("FormMidiSetting", "E.ホルン"), 70},
+    {TrMark("FormMidiSetting", "バスーン"), 71}, {TrMark("FormMidiSetting", "クラリネット"), 72},
+    {TrMark("FormMidiSetting", "フルート"), 74}, {TrMark("FormMidiSetting", "ピッコロ"), 73},
+    {TrMark("FormMidiSetting", "尺八"), 78}, {TrMark("FormMidiSetting", "オカリナ"), 80},
+    {TrMark("FormMidiSetting", "シタール"), 105}, {TrMark("FormMidiSetting", "バンジョー"), 106},
+    {TrMark("FormMidiSetting", "三味線"), 107}, {TrMark("FormMidiSetting", "琴"), 108},
+    {TrMark("FormMidiSetting", "バグパイプ"), 110}, {TrMark("FormMidiSetting", "スティールドラム"), 115},
 }};
+// clang-format on
 
 std::vector<std::string> InstrumentNames() {
     std::vector<std::string> names;
@@ -44,33 +52,34 @@ constexpr TColor kLabelColor = 12443380;  // red 244, green 222, blue 189
 FormDesign MidiSettingDesign() {
     return FormDesign{
         .name = "FormMidiSetting",
-        .caption = "Midi設定",
+        .caption = TrMark("FormMidiSetting", "Midi設定"),
         .bounds = {243, 170, 276, 171},
         .clientWidth = 268,
         .clientHeight = 144,
         .color = clGreen,
         .font = PGothic(12, clWindowText),
         .components = {
-            {.kind = Label, .name = "Label4", .bounds = {30, 20, 48, 12}, .caption = "使用楽器",
+            {.kind = Label, .name = "Label4", .bounds = {30, 20, 48, 12},
+             .englishBounds = Bounds{15, 20, 66, 12}, .caption = TrMark("FormMidiSetting", "使用楽器"),
              .color = kLabelColor, .font = Gothic(12)},
             {.kind = ComboBox, .name = "ComboBoxInst", .bounds = {85, 15, 145, 20}, .tabOrder = 1,
              .imeMode = imDisable, .items = InstrumentNames(), .comboStyle = csDropDownList,
              .itemHeight = 12},
             {.kind = Label, .name = "Label5", .bounds = {105, 40, 99, 11},
-             .caption = "（初期値：ピアノ）", .font = Gothic(11, clYellow)},
-            {.kind = Label, .name = "LabelVolume", .bounds = {65, 65, 24, 12}, .caption = "音量",
+             .caption = TrMark("FormMidiSetting", "（初期値：ピアノ）"), .font = Gothic(11, clYellow)},
+            {.kind = Label, .name = "LabelVolume", .bounds = {65, 65, 24, 12}, .caption = TrMark("FormMidiSetting", "音量"),
              .color = kLabelColor, .font = Gothic(12)},
             {.kind = Edit, .name = "EditVolume", .bounds = {100, 60, 61, 20}, .caption = "127",
              .tabOrder = 2, .imeMode = imDisable},
             {.kind = UpDown, .name = "UpDownVolume", .bounds = {161, 60, 15, 20}, .tabOrder = 4,
              .associate = "EditVolume", .min = 0, .max = 127, .increment = 1, .position = 127,
              .thousands = false, .wrap = false},
-            {.kind = Label, .name = "Label3", .bounds = {180, 70, 64, 11}, .caption = "（Max.127）",
+            {.kind = Label, .name = "Label3", .bounds = {180, 70, 64, 11}, .caption = TrMark("FormMidiSetting", "（Max.127）"),
              .font = Gothic(11, clYellow)},
-            {.kind = Button, .name = "ButtonSet", .bounds = {35, 110, 75, 25}, .caption = "設定",
+            {.kind = Button, .name = "ButtonSet", .bounds = {35, 110, 75, 25}, .caption = TrMark("FormMidiSetting", "設定"),
              .tabOrder = 0, .isDefault = true, .modalResult = mrOk},
             {.kind = Button, .name = "ButtonCancel", .bounds = {160, 110, 75, 25},
-             .caption = "キャンセル", .tabOrder = 3, .isCancel = true, .modalResult = mrCancel},
+             .caption = TrMark("FormMidiSetting", "キャンセル"), .tabOrder = 3, .isCancel = true, .modalResult = mrCancel},
         },
     };
 }

@@ -29,28 +29,28 @@ std::int32_t NoteNumber(const std::string& name) {
 FormDesign SettingQuestionDesign() {
     return FormDesign{
         .name = "FormSettingQuestion",
-        .caption = "出題設定",
+        .caption = TrMark("FormSettingQuestion", "出題設定"),
         .bounds = {218, 147, 255, 275},
         .clientWidth = 247,
         .clientHeight = 248,
         .color = clAqua,
         .font = PGothic(12, clWindowText),
         .components = {
-            {.kind = Label, .name = "Label1", .bounds = {50, 25, 48, 12}, .caption = "音の長さ",
+            {.kind = Label, .name = "Label1", .bounds = {50, 25, 48, 12}, .caption = TrMark("FormSettingQuestion", "音の長さ"),
              .color = kPanelColor, .font = PanelFont(12)},
             {.kind = Edit, .name = "EditNoteLength", .bounds = {100, 20, 66, 20}, .caption = "1000",
              .tabOrder = 2},
             {.kind = UpDown, .name = "UpDownNoteLength", .bounds = {166, 20, 15, 20}, .tabOrder = 6,
              .associate = "EditNoteLength", .min = 0, .max = 10000, .increment = 500,
              .position = 1000, .thousands = false, .wrap = false},
-            {.kind = Label, .name = "LabelUnit", .bounds = {180, 30, 55, 11}, .caption = "（ミリ秒）",
+            {.kind = Label, .name = "LabelUnit", .bounds = {180, 30, 55, 11}, .caption = TrMark("FormSettingQuestion", "（ミリ秒）"),
              .color = kPanelColor, .font = PanelFont(11)},
-            {.kind = GroupBox, .name = "GroupBox1", .bounds = {30, 60, 185, 61}, .caption = "出題音域",
+            {.kind = GroupBox, .name = "GroupBox1", .bounds = {30, 60, 185, 61}, .caption = TrMark("FormSettingQuestion", "出題音域"),
              .color = kPanelColor, .font = PanelFont(12), .tabOrder = 3},
             {.kind = Label, .name = "Label2", .parent = "GroupBox1", .bounds = {30, 15, 36, 12},
-             .caption = "最低音", .color = kPanelColor, .font = PanelFont(12)},
+             .caption = TrMark("FormSettingQuestion", "最低音"), .color = kPanelColor, .font = PanelFont(12)},
             {.kind = Label, .name = "Label3", .parent = "GroupBox1", .bounds = {115, 15, 36, 12},
-             .caption = "最高音", .color = kPanelColor, .font = PanelFont(12)},
+             .caption = TrMark("FormSettingQuestion", "最高音"), .color = kPanelColor, .font = PanelFont(12)},
             {.kind = Edit, .name = "EditNoteLowDummy", .parent = "GroupBox1",
              .bounds = {25, 31, 46, 20}, .caption = "36", .tabOrder = 3, .visible = false},
             {.kind = UpDown, .name = "UpDownNoteLow", .parent = "GroupBox1",
@@ -66,18 +66,18 @@ FormDesign SettingQuestionDesign() {
             {.kind = Edit, .name = "EditNoteHigh", .bounds = {140, 90, 41, 20}, .caption = "c5",
              .tabOrder = 9},
             {.kind = RadioGroup, .name = "RadioGroupSelectKeyType", .bounds = {31, 132, 105, 65},
-             .caption = "使用鍵盤", .tabOrder = 4, .items = {"白鍵 + 黒鍵", "白鍵のみ"},
+             .caption = TrMark("FormSettingQuestion", "使用鍵盤"), .tabOrder = 4, .items = {TrMark("FormSettingQuestion", "白鍵 + 黒鍵"), TrMark("FormSettingQuestion", "白鍵のみ")},
              .itemIndex = 1},
-            {.kind = Label, .name = "Label4", .bounds = {160, 145, 24, 12}, .caption = "音数"},
+            {.kind = Label, .name = "Label4", .bounds = {160, 145, 24, 12}, .caption = TrMark("FormSettingQuestion", "音数")},
             {.kind = Edit, .name = "EditRepeat", .bounds = {155, 160, 51, 20}, .caption = "1",
              .tabOrder = 1},
             {.kind = UpDown, .name = "UpDownRepeat", .bounds = {206, 160, 15, 20}, .tabOrder = 7,
              .associate = "EditRepeat", .min = 1, .max = 10, .increment = 1, .position = 1,
              .wrap = false},
-            {.kind = Button, .name = "ButtonSet", .bounds = {25, 210, 75, 25}, .caption = "設定",
+            {.kind = Button, .name = "ButtonSet", .bounds = {25, 210, 75, 25}, .caption = TrMark("FormSettingQuestion", "設定"),
              .tabOrder = 0, .isDefault = true, .modalResult = mrOk},
             {.kind = Button, .name = "ButtonCancel", .bounds = {145, 210, 75, 25},
-             .caption = "キャンセル", .tabOrder = 5, .isCancel = true, .modalResult = mrCancel},
+             .caption = TrMark("FormSettingQuestion", "キャンセル"), .tabOrder = 5, .isCancel = true, .modalResult = mrCancel},
         },
     };
 }
@@ -163,11 +163,11 @@ void TFormSettingQuestion::ButtonSetClick(vcl::TObject*) {
 
     switch (RadioGroupSelectKeyType->ItemIndex) {
         case 0:
-            FormMain->LabelKeyType->Caption = "白鍵＋黒鍵";
+            FormMain->LabelKeyType->Caption = Tr("FormMain", "白鍵＋黒鍵");
             FormMain->SetKeyType(0);
             break;
         case 1:
-            FormMain->LabelKeyType->Caption = "白鍵のみ";
+            FormMain->LabelKeyType->Caption = Tr("FormMain", "白鍵のみ");
             FormMain->SetKeyType(1);
             break;
         default:

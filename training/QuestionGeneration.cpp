@@ -72,7 +72,7 @@ void TFormMain::StartQuestion() {
 
     switch (RadioGroupPattern->ItemIndex) {
         case 0:
-            EnterQuestion("single", "単音モード");
+            EnterQuestion("single", vcl::TrMark("FormMain", "単音モード"));
             ButtonStart->Enabled = !CheckBoxSeq->Checked;
             NoteOff(0);
             CutNotesShort();
@@ -84,7 +84,7 @@ void TFormMain::StartQuestion() {
             break;
         case 1:
             if (CheckBoxSeq->Checked) ButtonStart->Enabled = false;
-            EnterQuestion("sequence", "連続音モード");
+            EnterQuestion("sequence", vcl::TrMark("FormMain", "連続音モード"));
             for (std::int32_t i = 0; i < NoteCount; ++i)
                 Notes[static_cast<size_t>(i)] = RandomNote();
             CutNotesShort();
@@ -95,7 +95,7 @@ void TFormMain::StartQuestion() {
             break;
         case 2:
             if (CheckBoxSeq->Checked) ButtonStart->Enabled = false;
-            EnterQuestion("chord", "同時音モード");
+            EnterQuestion("chord", vcl::TrMark("FormMain", "同時音モード"));
             NotePos = 0;
             StartChord();
             break;
@@ -104,7 +104,7 @@ void TFormMain::StartQuestion() {
 }
 
 void TFormMain::EnterQuestion(const char* mode, const char* modeCaption) {
-    LabelMode->Caption = modeCaption;
+    LabelMode->Caption = vcl::Tr("FormMain", modeCaption);
     Mode = mode;
     Phase = "question";
     ShowAsking();

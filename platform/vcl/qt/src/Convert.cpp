@@ -57,13 +57,22 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
-void InstallFontSubstitutions() {
+void InstallFontSubstitutions(Language language) {
+    const QString gothic = QString::fromUtf8("ＭＳ ゴシック");
+    const QString pGothic = QString::fromUtf8("ＭＳ Ｐゴシック");
+    QFont::removeSubstitutions(gothic);
+    QFont::removeSubstitutions(pGothic);
+    if (language == Language::English) {
+        // Latin text in the desktop's own sans-serif face, as fontconfig resolves it (DejaVu Sans
+        // on Debian), with its fallbacks for any other script.
+        QFont::insertSubstitution(gothic, "Sans Serif");
+        QFont::insertSubstitution(pGothic, "Sans Serif");
+        return;
+    }
     // fontconfig would answer these names with a Latin face and take only the Japanese glyphs
     // from a fallback; substituting keeps both scripts in one face.
-    QFont::insertSubstitutions(QString::fromUtf8("ＭＳ ゴシック"),
-                               {"IPAGothic", "Noto Sans Mono CJK JP"});
-    QFont::insertSubstitutions(QString::fromUtf8("ＭＳ Ｐゴシック"),
-                               {"IPAPGothic", "Noto Sans CJK JP"});
+    QFont::insertSubstitutions(gothic, {"IPAGothic", "Noto Sans Mono CJK JP"});
+    QFont::insertSubstitutions(pGothic, {"IPAPGothic", "Noto Sans CJK JP"});
 }
 
 void SetBackgroundColor(QWidget& widget, QColor background) {

@@ -15,8 +15,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "question."
   ""
   "The notes sound through the built-in FluidSynth synthesizer with the General"
-  "MIDI soundfont of the system. Every text in the program is Japanese; its help"
-  "explains the training.")
+  "MIDI soundfont of the system. Velunka follows the language of the desktop:"
+  "Japanese on a Japanese desktop, English on any other, help included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # The desktop entry names the program by the prefix it is installed under: with DESTDIR that
 # prefix is /usr, not the staging folder.

@@ -112,7 +112,8 @@ std::vector<ComponentDesign> TablePart(const CountAndShareTable& t) {
     const int shareLeft = countLeft + 50;
     ComponentDesign countHeading =
         ColumnHeading(prefix + "CountHeading", {countLeft + 21, 220, 24, 12}, t.countHeading);
-    countHeading.englishBounds = Bounds{countLeft + 16, 220, 36, 12};
+    // Over the right edge of the figures, clear of the share's heading.
+    countHeading.englishBounds = Bounds{countLeft + 8, 220, 37, 12};
     std::vector<ComponentDesign> part{
         Heading(prefix + "Heading", {t.left, 196, t.headingWidth, 15}, t.heading),
         ColumnHeading(prefix + "NameHeading", {t.left, 220, 24, 12}, t.textHeading),

@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>設定</source>
-        <translation>Options</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>設定</source>
-        <translation>Options</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -642,7 +642,7 @@
     </message>
     <message>
         <source>設定</source>
-        <translation>Options</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>

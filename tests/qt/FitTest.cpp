@@ -31,6 +31,8 @@ constexpr int kGroupTitleInset = 16;
 // A radio group's items sit 8 px in, in a column 10 px narrower than the group, less 8 px.
 constexpr int kRadioItemFrame = 18 + kIndicator;
 constexpr int kComboArrow = 24;
+// A line may stand out below its label by as much as the Japanese face's does at 19 px.
+constexpr int kLineBelow = 2;
 
 std::string Shown(const std::string& caption) {
     std::string shown;
@@ -87,6 +89,11 @@ std::vector<Cut> CutTexts(const TForm& form) {
             const bool grows = label->AutoSize && label->Alignment == taLeftJustify;
             Check(cuts, where, *label, label->Caption,
                   grows ? RoomOfAutoSizedLabel(form, *label) : label->Width, 0);
+            const int line = QFontMetrics(ToQFont(label->EffectiveFont())).height();
+            if (!label->Caption().empty() && line > label->Height + kLineBelow) {
+                cuts.push_back(
+                    {where + " (height)", label->Caption, line, label->Height + kLineBelow});
+            }
         } else if (dynamic_cast<const TCheckBox*>(control) != nullptr) {
             Check(cuts, where, *control, control->Caption, control->Width, kIndicator);
         } else if (dynamic_cast<const TButton*>(control) != nullptr) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/HelpLocation.h"
 #include "app/VelunkaMain.h"
 #include "details/FormScoreDetails.h"
 #include "details/KeyboardPicture.h"
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     ScreenshotBackend& screenshots = *backend;
     vcl::TApplication application(std::move(backend));
     application.Title = "Velunka V0.8";
-    application.HelpFile = VELUNKA_HELP_SOURCE;
+    application.HelpFile =
+        std::string(VELUNKA_HELP_SOURCE_DIR) + "/" + HelpFileName(vcl::CurrentLanguage());
     application.CreateForm(FormMain);
     FormMain->Show();
 

@@ -37,12 +37,15 @@ std::vector<ComponentDesign> OctaveLabels() {
 
 std::vector<ComponentDesign> QuestionArea() {
     return {
-        {.kind = Label, .name = "LabelMode", .bounds = {335, 30, 95, 19}, .caption = TrMark("FormMain", "参照モード"),
+        {.kind = Label, .name = "LabelMode", .bounds = {335, 30, 95, 19},
+         .caption = TrMark("FormMain", "参照モード"),
          .color = clLime, .font = Gothic(19)},
         {.kind = Label, .name = "LabelQuestion", .bounds = {360, 240, 57, 19},
-         .caption = TrMark("FormMain", "？？？"), .color = clFuchsia, .font = Gothic(19), .visible = false},
+         .caption = TrMark("FormMain", "？？？"), .color = clFuchsia, .font = Gothic(19),
+         .visible = false},
         {.kind = Label, .name = "LabelAnswer", .bounds = {350, 240, 76, 19},
-         .caption = TrMark("FormMain", "答えてね"), .color = clYellow, .font = Gothic(19), .visible = false},
+         .caption = TrMark("FormMain", "答えてね"), .color = clYellow, .font = Gothic(19),
+         .visible = false},
         {.kind = Label, .name = "LabelOk", .bounds = {355, 280, 31, 27},
          .englishBounds = Bounds{344, 280, 53, 27}, .caption = "OK",
          .color = clAqua, .font = Gothic(27, clBlack, {fsBold}), .visible = false,
@@ -51,7 +54,8 @@ std::vector<ComponentDesign> QuestionArea() {
          .englishBounds = Bounds{379, 280, 53, 27}, .caption = TrMark("FormMain", "NG"),
          .color = clRed, .font = Gothic(27, clBlack, {fsBold}), .visible = false,
          .alignment = taCenter, .autoSize = false},
-        {.kind = Label, .name = "Label6", .bounds = {700, 270, 48, 12}, .caption = TrMark("FormMain", "鳴った音"),
+        {.kind = Label, .name = "Label6", .bounds = {700, 270, 48, 12},
+         .caption = TrMark("FormMain", "鳴った音"),
          .font = Gothic(12, clWhite)},
     };
 }
@@ -60,16 +64,19 @@ std::vector<ComponentDesign> Buttons() {
     return {
         {.kind = Button, .name = "ButtonRepeat", .bounds = {355, 190, 71, 25},
          .caption = TrMark("FormMain", "くりかえし"), .tabOrder = 48},
-        {.kind = Button, .name = "ButtonStart", .bounds = {255, 190, 75, 25}, .caption = TrMark("FormMain", "開始"),
+        {.kind = Button, .name = "ButtonStart", .bounds = {255, 190, 75, 25},
+         .caption = TrMark("FormMain", "開始"),
          .tabOrder = 49},
-        {.kind = Button, .name = "ButtonStop", .bounds = {450, 190, 75, 25}, .caption = TrMark("FormMain", "停止"),
+        {.kind = Button, .name = "ButtonStop", .bounds = {450, 190, 75, 25},
+         .caption = TrMark("FormMain", "停止"),
          .tabOrder = 50},
     };
 }
 
 std::vector<ComponentDesign> Options() {
     return {
-        {.kind = GroupBox, .name = "GroupBox2", .bounds = {403, 394, 158, 62}, .caption = TrMark("FormMain", "設定"),
+        {.kind = GroupBox, .name = "GroupBox2", .bounds = {403, 394, 158, 62},
+         .caption = TrMark("FormMain", "設定"),
          .font = Gothic(12, clWhite), .tabOrder = 51},
         {.kind = CheckBox, .name = "CheckBoxNoAnswer", .parent = "GroupBox2",
          .bounds = {8, 16, 143, 17}, .caption = TrMark("FormMain", "鳴った音を表示しない"), .tabOrder = 0},
@@ -77,7 +84,8 @@ std::vector<ComponentDesign> Options() {
          .bounds = {8, 35, 97, 17}, .caption = TrMark("FormMain", "連続出題する"), .tabOrder = 1},
         {.kind = RadioGroup, .name = "RadioGroupPattern", .bounds = {582, 370, 97, 86},
          .caption = TrMark("FormMain", "発音パターン"), .font = Gothic(12, clWhite), .tabOrder = 52,
-         .items = {TrMark("FormMain", "単音"), TrMark("FormMain", "連続音"), TrMark("FormMain", "同時音")}, .itemIndex = 0},
+         .items = {TrMark("FormMain", "単音"), TrMark("FormMain", "連続音"), TrMark("FormMain", "同時音")},
+         .itemIndex = 0},
     };
 }
 
@@ -123,9 +131,12 @@ std::vector<ComponentDesign> ScoreTable() {
         heading("Label8", {190, 30, 6, 12}, "%", kPercentGreen, clYellow),
         heading("Label13", {250, 30, 6, 12}, "%", kPercentGreen, clYellow),
         heading("Label15", {340, 30, 6, 12}, "%", kPercentGreen, clYellow),
-        heading("Label22", {90, 90, 24, 12}, TrMarkFor("FormMain", "単音", "Label22"), clNavy, clWhite),
-        heading("Label23", {155, 90, 36, 12}, TrMarkFor("FormMain", "連続音", "Label23"), clNavy, clWhite),
-        heading("Label24", {215, 90, 36, 12}, TrMarkFor("FormMain", "同時音", "Label24"), clNavy, clWhite),
+        heading("Label22", {90, 90, 24, 12},
+                TrMarkFor("FormMain", "単音", "Label22"), clNavy, clWhite),
+        heading("Label23", {155, 90, 36, 12},
+                TrMarkFor("FormMain", "連続音", "Label23"), clNavy, clWhite),
+        heading("Label24", {215, 90, 36, 12},
+                TrMarkFor("FormMain", "同時音", "Label24"), clNavy, clWhite),
         heading("Label25", {310, 90, 24, 12}, TrMark("FormMain", "平均"), clNavy, clWhite),
         rule("Bevel3", {5, 80, 351, 1}, bsTopLine),
         rule("Bevel1", {65, 15, 1, 91}, bsLeftLine),
@@ -178,7 +189,8 @@ std::vector<ComponentDesign> AnswerMemoAndReferenceButton() {
     return {
         {.kind = Memo, .name = "AnswerMemo", .bounds = {95, 200, 91, 89}, .tabOrder = 58,
          .visible = false},
-        {.kind = Button, .name = "ButtonRef", .bounds = {255, 235, 31, 25}, .caption = TrMark("FormMain", "参照"),
+        {.kind = Button, .name = "ButtonRef", .bounds = {255, 235, 31, 25},
+         .caption = TrMark("FormMain", "参照"),
          .tabOrder = 59, .visible = false},
     };
 }
@@ -196,20 +208,26 @@ std::vector<ComponentDesign> Timers() {
 std::vector<ComponentDesign> Menus() {
     return {
         {.kind = MainMenu, .name = "MainMenu1"},
-        {.kind = MenuItem, .name = "MenuFile", .parent = "MainMenu1", .caption = TrMark("FormMain", "ファイル(&F)")},
-        {.kind = MenuItem, .name = "MenuFileExit", .parent = "MenuFile", .caption = TrMark("FormMain", "終了(&X)")},
-        {.kind = MenuItem, .name = "MenuSetting", .parent = "MainMenu1", .caption = TrMark("FormMain", "設定(&S)")},
+        {.kind = MenuItem, .name = "MenuFile", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "ファイル(&F)")},
+        {.kind = MenuItem, .name = "MenuFileExit", .parent = "MenuFile",
+         .caption = TrMark("FormMain", "終了(&X)")},
+        {.kind = MenuItem, .name = "MenuSetting", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "設定(&S)")},
         {.kind = MenuItem, .name = "MenuSettingMidi", .parent = "MenuSetting",
          .caption = TrMark("FormMain", "Midi設定(&M)")},
         {.kind = MenuItem, .name = "MenuSettingQuestion", .parent = "MenuSetting",
          .caption = TrMark("FormMain", "出題設定(&Q)")},
         {.kind = MenuItem, .name = "MenuSettingPractice", .parent = "MenuSetting",
          .caption = TrMark("FormMain", "練習設定(&P)")},
-        {.kind = MenuItem, .name = "MenuView", .parent = "MainMenu1", .caption = TrMark("FormMain", "表示(&V)")},
+        {.kind = MenuItem, .name = "MenuView", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "表示(&V)")},
         {.kind = MenuItem, .name = "MenuViewScoreDetails", .parent = "MenuView",
          .caption = TrMark("FormMain", "成績の詳細(&D)")},
-        {.kind = MenuItem, .name = "MenuHelp", .parent = "MainMenu1", .caption = TrMark("FormMain", "ヘルプ(&H)")},
-        {.kind = MenuItem, .name = "MenuHelpHelp", .parent = "MenuHelp", .caption = TrMarkFor("FormMain", "ヘルプ(&H)", "MenuHelpHelp")},
+        {.kind = MenuItem, .name = "MenuHelp", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "ヘルプ(&H)")},
+        {.kind = MenuItem, .name = "MenuHelpHelp", .parent = "MenuHelp",
+         .caption = TrMarkFor("FormMain", "ヘルプ(&H)", "MenuHelpHelp")},
         {.kind = MenuItem, .name = "MenuHelpAbout", .parent = "MenuHelp",
          .caption = TrMark("FormMain", "Velunkaについて(&A)")},
     };

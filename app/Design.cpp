@@ -74,8 +74,9 @@ void PlaceControl(vcl::TForm& form, vcl::TControl& control, const ComponentDesig
     const Bounds& bounds = english && design.englishBounds ? *design.englishBounds : design.bounds;
     control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
     bool isEdit = dynamic_cast<vcl::TEdit*>(&control) != nullptr;
-    if (!design.caption.empty() && !isEdit)
+    if (!design.caption.empty() && !isEdit) {
         control.Caption = Translated(form, design.caption, design.name);
+    }
     SetIfGiven(control.Color, design.color);
     if (design.font) ApplyFont(*control.Font, *design.font);
     control.Visible = design.visible;

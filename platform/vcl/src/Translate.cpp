@@ -18,14 +18,10 @@ Language& InstalledLanguage() {
     return language;
 }
 
-// "ja", "ja_JP.UTF-8", "ja_JP@x": Japanese. "C", "POSIX", "en_GB", "de": not.
-bool IsJapanese(std::string_view locale) {
-    return locale.substr(0, 2) == "ja" &&
-           (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
-}
-
-bool IsEnglish(std::string_view locale) {
-    return locale.substr(0, 2) == "en" &&
+// Whether a locale name is of the two-letter language: "ja", "ja_JP.UTF-8", "ja@x" are "ja";
+// "jam_JM", "C", "POSIX" are not.
+bool IsOf(std::string_view locale, std::string_view language) {
+    return locale.substr(0, 2) == language &&
            (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
 }
 
@@ -47,8 +43,8 @@ Language LanguageFromEnvironment(const std::function<const char*(const char*)>& 
         while (!list.empty()) {
             const size_t colon = list.find(':');
             const std::string_view entry = list.substr(0, colon);
-            if (IsJapanese(entry)) return Language::Japanese;
-            if (IsEnglish(entry)) return Language::English;
+            if (IsOf(entry, "ja")) return Language::Japanese;
+            if (IsOf(entry, "en")) return Language::English;
             list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
         }
         return Language::English;
@@ -56,7 +52,7 @@ Language LanguageFromEnvironment(const std::function<const char*(const char*)>& 
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = getenv(name);
         if (locale != nullptr && *locale != '\0') {
-            return IsJapanese(locale) ? Language::Japanese : Language::English;
+            return IsOf(locale, "ja") ? Language::Japanese : Language::English;
         }
     }
     return Language::English;

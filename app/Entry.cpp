@@ -1,17 +1,24 @@
 #include "app/Entry.h"
 
+#include <iostream>
+
 #include "app/HelpLocation.h"
 #include "app/MidiKeyboard.h"
 #include "app/VelunkaMain.h"
+#include "keep/KeptSettings.h"
+#include "keep/SettingsFile.h"
 
-int VelunkaEntry(vcl::TApplication& application) {
+int VelunkaEntry(vcl::TApplication& application, EntryOptions options) {
     try {
         application.Initialize();
         application.Title = "Velunka V0.8";
         application.HelpFile = FindHelpFile(application.ExeName(), vcl::CurrentLanguage());
         application.CreateForm(FormMain);
+        velunka::KeptSettings settings(*FormMain, velunka::SettingsFilePath(),
+                                       !options.fromDefaults, std::cerr);
         const MidiKeyboard keyboard(application);
         application.Run();
+        if (FormMain != nullptr) settings.ProgramEnded();
     } catch (const vcl::Exception& e) {
         application.ShowException(e);
     }

@@ -4,10 +4,9 @@
 
 #include "app/VelunkaMain.h"
 #include "notes/Keyboard.h"
+#include "notes/Pitch.h"
 
 namespace {
-
-constexpr int kNoteOfKeyIndex0 = 12;
 
 vcl::TPanel* KeyPanel(std::int32_t keyIndex) {
     const auto& keys = velunka::KeyboardKeys();
@@ -27,8 +26,8 @@ MidiKeyboard::MidiKeyboard(vcl::TApplication& application)
 MidiKeyboard::~MidiKeyboard() = default;
 
 void MidiKeyboard::Play(winmm::KeyboardNote note) {
-    if (FormMain == nullptr || note.note < kNoteOfKeyIndex0) return;
-    const std::int32_t keyIndex = note.note - kNoteOfKeyIndex0;
+    const std::int32_t keyIndex = velunka::MidiNote{note.note}.Key().value;
+    if (FormMain == nullptr || keyIndex < 0) return;
     if (vcl::TPanel* key = KeyPanel(keyIndex)) {
         const int x = key->Width / 2;
         const int y = key->Height / 2;

@@ -4,10 +4,12 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "notes/ComputerKeyboard.h"
 #include "details/ScoreDetails.h"
+#include "details/WindowPlacement.h"
+#include "notes/ComputerKeyboard.h"
 #include "notes/Keyboard.h"
 #include "training/PracticeOptions.h"
 #include "vcl/Vcl.h"
@@ -176,6 +178,8 @@ class TFormMain : public vcl::TForm {
     void MenuViewScoreDetailsClick(vcl::TObject* Sender);
     velunka::ScoreDetails Details;
     TFormScoreDetails* FormScoreDetails = nullptr;
+    // Where the user left the window in an earlier run, if the settings kept it.
+    std::optional<velunka::WindowPlace> ScoreDetailsPlace;
 
     HMIDIOUT hMidiOut = 0;
     TMidiMessage MidiMsg{};

@@ -15,6 +15,11 @@ int main(int argc, char** argv) {
         std::cerr << "velunka: " << error << "\n";
         return 1;
     }
+    // The window library has taken the arguments that were its own.
+    EntryOptions options;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--defaults") options.fromDefaults = true;
+    }
     vcl::TApplication application(std::move(backend));
-    return VelunkaEntry(application);
+    return VelunkaEntry(application, options);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "details/ShareColor.h"
+#include "notes/Pitch.h"
 
 namespace velunka {
 
@@ -49,9 +50,9 @@ void DrawOctaveNames(vcl::TCanvas& canvas) {
     canvas.Brush->Color = vcl::clPurple;
     const int y = kPictureTop + kWhiteKeyHeight + kOctaveNameGap;
     for (const KeyboardKey& key : KeyboardKeys()) {
-        if (key.keyIndex % 12 != 0) continue;
+        if (PitchClass({key.keyIndex}) != 0) continue;
         std::string name("C");
-        name += std::to_string(key.keyIndex / 12);
+        name += std::to_string(Octave({key.keyIndex}));
         canvas.TextOut(PictureX(key.left), y, name);
     }
 }

@@ -1,14 +1,14 @@
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 
 namespace {
 
 constexpr std::uint8_t kProgramChange = 0xC0;
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr std::uint8_t kNoteOff = 0x80;
-constexpr int kKeyIndexToMidiNote = 12;
 
 std::uint8_t MidiNoteOfKey(std::int32_t key) {
-    return static_cast<std::uint8_t>(key + kKeyIndexToMidiNote);
+    return static_cast<std::uint8_t>(velunka::KeyIndex{key}.Midi().value);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 
 namespace {
-constexpr std::int32_t kMiddleC = 48;
 constexpr unsigned kReferenceToneMs = 1000;
 }  // namespace
 
 // Blocks the user-interface thread for the length of the tone; timers wait until it is over.
 void TFormMain::ButtonRefClick(vcl::TObject*) {
-    KeyNoteOn(kMiddleC);
+    KeyNoteOn(velunka::kMiddleC.value);
     vcl::Sleep(kReferenceToneMs);
-    KeyNoteOff(kMiddleC);
+    KeyNoteOff(velunka::kMiddleC.value);
 }

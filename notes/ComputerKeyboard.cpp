@@ -3,6 +3,7 @@
 #include <array>
 
 #include "notes/Keyboard.h"
+#include "notes/Pitch.h"
 
 namespace velunka {
 
@@ -71,7 +72,8 @@ bool ComputerKeyboard::MoveOctave(vcl::TScanCode key) {
 
 std::optional<int> ComputerKeyboard::KeyIndexOf(vcl::TScanCode key) const {
     for (const KeyPlace& place : kKeyPlaces) {
-        if (place.key == key) return 12 * (place.octave + octaveMove_) + place.semitone;
+        if (place.key == key)
+            return kSemitonesPerOctave * (place.octave + octaveMove_) + place.semitone;
     }
     return std::nullopt;
 }

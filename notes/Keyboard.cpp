@@ -1,5 +1,7 @@
 #include "notes/Keyboard.h"
 
+#include "notes/Pitch.h"
+
 namespace velunka {
 namespace {
 
@@ -11,7 +13,7 @@ struct KeyInOctave {
 };
 
 // Whites first, then blacks: the order in which the panels of one octave are created.
-constexpr std::array<KeyInOctave, 12> kOctaveKeys{{
+constexpr std::array<KeyInOctave, kSemitonesPerOctave> kOctaveKeys{{
     {"C", 0, 0, false},
     {"D", 2, 20, false},
     {"E", 4, 40, false},
@@ -40,7 +42,7 @@ std::array<KeyboardKey, kKeyboardKeyCount> MakeKeyboardKeys() {
             keys[next++] = KeyboardKey{
                 .panelName = "Panel" + std::string(key.letter) + std::to_string(octave) +
                              (key.black ? "s" : ""),
-                .keyIndex = 12 * octave + key.pitchClass,
+                .keyIndex = kSemitonesPerOctave * octave + key.pitchClass,
                 .left = origin + key.offset,
                 .black = key.black,
                 .restColor = key.black ? vcl::clBlack : vcl::clWhite,

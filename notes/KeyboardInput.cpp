@@ -1,4 +1,5 @@
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 
 // Every key behaves as its own: its handlers know its panel, its colours and its key index.
 void TFormMain::BindKeyboardEvents() {
@@ -27,7 +28,8 @@ void TFormMain::KeyPanelMouseDown(size_t key, vcl::TMouseButton Button) {
 // Releasing a key ends the note an answer played on it.
 void TFormMain::KeyPanelMouseUp(size_t key) {
     KeyPanels[key]->Color = velunka::KeyboardKeys()[key].restColor;
-    if (AnswerNote == velunka::KeyboardKeys()[key].keyIndex + 12) EndAnswerNote();
+    const velunka::KeyIndex released{velunka::KeyboardKeys()[key].keyIndex};
+    if (AnswerNote == released.Midi().value) EndAnswerNote();
 }
 
 // The menu's access keys (Alt) and shortcuts (Ctrl) are not notes.

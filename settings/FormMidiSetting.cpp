@@ -1,50 +1,14 @@
 #include "settings/FormMidiSetting.h"
 
-#include <array>
-
 #include "app/Design.h"
 #include "app/VelunkaMain.h"
+#include "settings/Instruments.h"
 
 namespace {
 
 using namespace velunka;
 using namespace vcl;
 using enum ComponentKind;
-
-struct InstrumentChoice {
-    const char* name;
-    std::int32_t program;
-};
-
-// The list in the order shown, with the program number each name stands for.
-// clang-format off
-constexpr std::array<InstrumentChoice, 36> kInstruments{{
-    {TrMark("FormMidiSetting", "ピアノ"), 0}, {TrMark("FormMidiSetting", "E. ピアノ"), 5},
-    {TrMark("FormMidiSetting", "ハープシコード"), 7}, {TrMark("FormMidiSetting", "ビブラフォン"), 12},
-    {TrMark("FormMidiSetting", "オルガン"), 17}, {TrMark("FormMidiSetting", "ガットギター"), 25},
-    {TrMark("FormMidiSetting", "E.ギター"), 28}, {TrMark("FormMidiSetting", "O.D.ギター"), 30},
-    {TrMark("FormMidiSetting", "A.ベース"), 33}, {TrMark("FormMidiSetting", "E.ベース"), 24},
-    {TrMark("FormMidiSetting", "バイオリン"), 41}, {TrMark("FormMidiSetting", "ビオラ"), 42},
-    {TrMark("FormMidiSetting", "チェロ"), 43}, {TrMark("FormMidiSetting", "コントラバス"), 44},
-    {TrMark("FormMidiSetting", "トランペット"), 57}, {TrMark("FormMidiSetting", "トロンボーン"), 58},
-    {TrMark("FormMidiSetting", "チューバ"), 59}, {TrMark("FormMidiSetting", "フレンチホルン"), 61},
-    {TrMark("FormMidiSetting", "S.サックス"), 65}, {TrMark("FormMidiSetting", "A.サックス"), 66},
-    {TrMark("FormMidiSetting", "T.サックス"), 67}, {TrMark("FormMidiSetting", "B.サックス"), 68},
-    {TrMark("FormMidiSetting", "オーボエ"), 69}, {TrMark("FormMidiSetting", "E.ホルン"), 70},
-    {TrMark("FormMidiSetting", "バスーン"), 71}, {TrMark("FormMidiSetting", "クラリネット"), 72},
-    {TrMark("FormMidiSetting", "フルート"), 74}, {TrMark("FormMidiSetting", "ピッコロ"), 73},
-    {TrMark("FormMidiSetting", "尺八"), 78}, {TrMark("FormMidiSetting", "オカリナ"), 80},
-    {TrMark("FormMidiSetting", "シタール"), 105}, {TrMark("FormMidiSetting", "バンジョー"), 106},
-    {TrMark("FormMidiSetting", "三味線"), 107}, {TrMark("FormMidiSetting", "琴"), 108},
-    {TrMark("FormMidiSetting", "バグパイプ"), 110}, {TrMark("FormMidiSetting", "スティールドラム"), 115},
-}};
-// clang-format on
-
-std::vector<std::string> InstrumentNames() {
-    std::vector<std::string> names;
-    for (const InstrumentChoice& choice : kInstruments) names.emplace_back(choice.name);
-    return names;
-}
 
 constexpr TColor kLabelColor = 12443380;  // red 244, green 222, blue 189
 
@@ -112,8 +76,7 @@ TFormMidiSetting::TFormMidiSetting(vcl::TComponent* AOwner) : vcl::TForm(AOwner)
 
 void TFormMidiSetting::ComboBoxInstChange(vcl::TObject*) {
     const int index = ComboBoxInst->Items->IndexOf(ComboBoxInst->Text());
-    const bool listed = index >= 0 && index < static_cast<int>(kInstruments.size());
-    NewInstrument = listed ? kInstruments[static_cast<size_t>(index)].program : 0;
+    NewInstrument = InstrumentProgram(index);
 }
 
 void TFormMidiSetting::UpDownVolumeClick(vcl::TObject*, vcl::TUDBtnType) {

@@ -2,6 +2,8 @@
 
 #include "app/Design.h"
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
+#include "settings/SettingLimits.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ std::string NoteName(int keyIndex) {
 
 // The MIDI note number of a name; a text that is no note name gives 11, which no range takes.
 std::int32_t NoteNumber(const std::string& name) {
-    return FormMain->NoteMemo->Lines->IndexOf(name) + 12;
+    return velunka::KeyIndex{FormMain->NoteMemo->Lines->IndexOf(name)}.Midi().value;
 }
 
 // clang-format off
@@ -171,16 +173,13 @@ void TFormSettingQuestion::ButtonSetClick(vcl::TObject*) {
     FormMain->LabelLowNote->Caption = EditNoteLow->Text;
     FormMain->LabelHighNote->Caption = EditNoteHigh->Text;
 
-    switch (RadioGroupSelectKeyType->ItemIndex) {
-        case 0:
-            FormMain->LabelKeyType->Caption = Tr("FormMain", "白鍵＋黒鍵");
-            FormMain->SetKeyType(0);
-            break;
-        case 1:
-            FormMain->LabelKeyType->Caption = Tr("FormMain", "白鍵のみ");
-            FormMain->SetKeyType(1);
-            break;
-        default:
-            break;
+    const int keyType = RadioGroupSelectKeyType->ItemIndex;
+    if (velunka::ValidKeyType(keyType)) {
+        FormMain->LabelKeyType->Caption = velunka::KeyTypeCaption(keyType);
+        FormMain->SetKeyType(keyType);
     }
+}
+
+std::string velunka::KeyTypeCaption(std::int32_t keyType) {
+    return keyType == 0 ? vcl::Tr("FormMain", "白鍵＋黒鍵") : vcl::Tr("FormMain", "白鍵のみ");
 }

@@ -2,10 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "vcl/Vcl.h"
 
 class TFormMain;
+
+namespace velunka {
+// What the main window's status shows for a key type.
+std::string KeyTypeCaption(std::int32_t keyType);
+}  // namespace velunka
 
 class TFormSettingQuestion : public vcl::TForm {
   public:

@@ -1,6 +1,5 @@
-#include <cstdint>
-
 #include "app/VelunkaMain.h"
+#include "settings/SettingLimits.h"
 
 namespace {
 
@@ -9,45 +8,41 @@ bool Refused() {
     return false;
 }
 
-bool Within(std::int32_t value, std::int32_t min, std::int32_t max) {
-    return value >= min && value <= max;
-}
-
 }  // namespace
 
 bool TFormMain::SetInstrument(std::int32_t value) {
-    if (!Within(value, 0, 127)) return Refused();
+    if (!velunka::ValidInstrument(value)) return Refused();
     Instrument = static_cast<std::uint8_t>(value);
     return true;
 }
 
 bool TFormMain::SetVolume(std::int32_t value) {
-    if (!Within(value, 0, 127)) return Refused();
+    if (!velunka::ValidVolume(value)) return Refused();
     Volume = static_cast<std::uint8_t>(value);
     return true;
 }
 
 bool TFormMain::SetNoteLength(std::int32_t value) {
-    if (value < 0) return Refused();
+    if (!velunka::ValidNoteLength(value)) return Refused();
     NoteLength = value;
     return true;
 }
 
 bool TFormMain::SetNoteRange(std::int32_t low, std::int32_t high) {
-    if (!Within(low, 12, 127) || !Within(high, 12, 127) || high < low) return Refused();
+    if (!velunka::ValidNoteRange(low, high)) return Refused();
     NoteLow = low;
     NoteHigh = high;
     return true;
 }
 
 bool TFormMain::SetNoteCount(std::int32_t value) {
-    if (!Within(value, 1, 10)) return Refused();
+    if (!velunka::ValidNoteCount(value)) return Refused();
     NoteCount = value;
     return true;
 }
 
 bool TFormMain::SetKeyType(std::int32_t value) {
-    if (value != 0 && value != 1) return Refused();
+    if (!velunka::ValidKeyType(value)) return Refused();
     KeyType = value;
     return true;
 }
@@ -58,13 +53,13 @@ bool TFormMain::SetSoundAnswerKeys(bool value) {
 }
 
 bool TFormMain::SetQuestionLeadIn(std::int32_t value) {
-    if (!Within(value, 0, 2)) return Refused();
+    if (!velunka::ValidQuestionLeadIn(value)) return Refused();
     Practice.LeadIn = static_cast<velunka::QuestionLeadIn>(value);
     return true;
 }
 
 bool TFormMain::SetNoteNaming(std::int32_t value) {
-    if (!Within(value, 0, 1)) return Refused();
+    if (!velunka::ValidNoteNaming(value)) return Refused();
     Practice.Naming = static_cast<velunka::NoteNaming>(value);
     return true;
 }

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 #include "settings/FormMidiSetting.h"
 #include "settings/FormPracticeSetting.h"
 #include "settings/FormSettingQuestion.h"
@@ -33,10 +34,12 @@ void TFormMain::MenuSettingQuestionClick(vcl::TObject*) {
     dialog->NewNoteLength = NoteLength;
     dialog->UpDownRepeat->Position = NoteCount;
     dialog->NewNoteCount = NoteCount;
-    dialog->EditNoteLow->Text = NoteMemo->Lines->Strings[NoteLow - 12];
-    dialog->UpDownNoteLow->Position = NoteLow - 12;
-    dialog->UpDownNoteHigh->Position = NoteHigh - 12;
-    dialog->EditNoteHigh->Text = NoteMemo->Lines->Strings[NoteHigh - 12];
+    const int lowKey = velunka::MidiNote{NoteLow}.Key().value;
+    const int highKey = velunka::MidiNote{NoteHigh}.Key().value;
+    dialog->EditNoteLow->Text = NoteMemo->Lines->Strings[lowKey];
+    dialog->UpDownNoteLow->Position = lowKey;
+    dialog->UpDownNoteHigh->Position = highKey;
+    dialog->EditNoteHigh->Text = NoteMemo->Lines->Strings[highKey];
     dialog->RadioGroupSelectKeyType->ItemIndex = KeyType;
     dialog->ShowModal();
 }

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 #include "training/ChordTable.h"
 #include "training/Timing.h"
 
@@ -9,6 +10,12 @@ namespace {
 std::string Percent(std::int64_t ok, std::int64_t judged) {
     return std::to_string(ok * 100 / judged);
 }
+
+// The key that answers a question's note.
+std::int32_t KeyOf(std::uint8_t note) {
+    return velunka::MidiNote{note}.Key().value;
+}
+
 }  // namespace
 
 void TFormMain::KeyPressed(std::int32_t keyIndex) {
@@ -22,8 +29,8 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         TimerNoteOff->Interval = NoteLength;
     } else if (Mode == "single") {
         if (Phase != "answer") return;
-        Details.NotePressed(Notes[0] - 12, keyIndex, 0);
-        if (Notes[0] - 12 == keyIndex) {
+        Details.NotePressed(KeyOf(Notes[0]), keyIndex, 0);
+        if (KeyOf(Notes[0]) == keyIndex) {
             AnswerComplete(SingleOk);
         } else {
             AnswerWrong(SingleNg);
@@ -32,8 +39,9 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         // While the last note of a replay sounds, no note of the question is awaited.
         if (NotePos >= NoteCount) return;
-        Details.NotePressed(Notes[static_cast<size_t>(NotePos)] - 12, keyIndex, NotePos + 1);
-        if (Notes[static_cast<size_t>(NotePos)] - 12 == keyIndex) {
+        const std::int32_t due = KeyOf(Notes[static_cast<size_t>(NotePos)]);
+        Details.NotePressed(due, keyIndex, NotePos + 1);
+        if (due == keyIndex) {
             NotePos = NotePos + 1;
             if (NotePos < NoteCount) {
                 DrawProgressBox(NotePos);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 #include "training/Timing.h"
 
 namespace {
@@ -11,10 +12,11 @@ namespace {
 using Chord = std::vector<std::uint8_t>;
 
 const std::vector<Chord>& LeadInChords(velunka::QuestionLeadIn leadIn) {
-    static const std::vector<Chord> middleC{{60}};
+    constexpr std::uint8_t c = velunka::kMiddleC.Midi().value;
+    static const std::vector<Chord> middleC{{c}};
     // I, IV, V7, I in C major.
     static const std::vector<Chord> cadence{
-        {60, 64, 67}, {60, 65, 69}, {59, 62, 65, 67}, {60, 64, 67}};
+        {c, c + 4, c + 7}, {c, c + 5, c + 9}, {c - 1, c + 2, c + 5, c + 7}, {c, c + 4, c + 7}};
     return leadIn == velunka::QuestionLeadIn::Cadence ? cadence : middleC;
 }
 
@@ -25,7 +27,7 @@ constexpr std::int32_t kShortestLeadInChordMs = 250;
 // Sounds until the key is released or the note length is over, whichever comes first.
 void TFormMain::SoundAnswerKey(std::int32_t keyIndex) {
     EndAnswerNote();
-    AnswerNote = keyIndex + 12;
+    AnswerNote = velunka::KeyIndex{keyIndex}.Midi().value;
     SendNoteOn(static_cast<std::uint8_t>(AnswerNote));
     TimerAnswerNote->Interval = NoteLength;
 }

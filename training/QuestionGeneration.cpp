@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "app/VelunkaMain.h"
+#include "notes/Pitch.h"
 #include "training/ChordTable.h"
 
 namespace {
-
-constexpr std::int32_t kHighestMidiNote = 127;
 
 std::int32_t DrawBelow(std::int32_t bound) {
     return std::rand() % bound;
@@ -34,7 +33,7 @@ void TFormMain::FoldToWhiteKey(std::int32_t pos) {
     std::uint8_t& note = Notes[static_cast<size_t>(pos)];
     int folded;
     int other;
-    switch (note % 12) {
+    switch (velunka::PitchClass(velunka::MidiNote{note}.Key())) {
         case 1:
         case 3:
         case 8:
@@ -115,7 +114,7 @@ void TFormMain::EnterQuestion(const char* mode, const char* modeCaption) {
 void TFormMain::StartChord() {
     std::vector<const velunka::ChordType*> fitting;
     for (const auto& type : velunka::kChordTypes) {
-        if (NoteLow + type.Top() <= kHighestMidiNote) fitting.push_back(&type);
+        if (NoteLow + type.Top() <= velunka::kHighestMidiNote.value) fitting.push_back(&type);
     }
     const velunka::ChordType* type;
     if (fitting.empty()) {
@@ -123,7 +122,7 @@ void TFormMain::StartChord() {
     } else {
         type = fitting[static_cast<size_t>(DrawBelow(static_cast<std::int32_t>(fitting.size())))];
     }
-    std::int32_t highestRoot = kHighestMidiNote - type->Top();
+    std::int32_t highestRoot = velunka::kHighestMidiNote.value - type->Top();
     if (highestRoot < NoteLow) {
         Notes[0] = static_cast<std::uint8_t>(highestRoot);
     } else {

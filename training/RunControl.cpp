@@ -1,5 +1,5 @@
 #include "app/VelunkaMain.h"
-#include "notes/SolfegeNames.h"
+#include "notes/Pitch.h"
 #include "training/Timing.h"
 
 void TFormMain::ButtonStartClick(vcl::TObject*) {
@@ -149,12 +149,12 @@ void TFormMain::ListNotesSounded(vcl::TMemo* memo, std::int32_t count) {
 }
 
 std::string TFormMain::ListedNoteName(std::uint8_t note) const {
-    if (Practice.Naming == velunka::NoteNaming::Solfege) return velunka::SolfegeName(note - 12);
-    return NoteName(note);
+    if (Practice.Naming == velunka::NoteNaming::Letters) return NoteName(note);
+    return velunka::NoteName(velunka::MidiNote{note}.Key(), Practice.Naming);
 }
 
 std::string TFormMain::NoteName(std::uint8_t note) const {
-    return NoteMemo->Lines->Get(note - 12);
+    return NoteMemo->Lines->Get(velunka::MidiNote{note}.Key().value);
 }
 
 void TFormMain::EraseProgressArea() {

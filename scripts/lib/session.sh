@@ -30,11 +30,14 @@ session_begin() {
   trap session_end EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
-  mkdir -m 700 "$SESSION_DIR/runtime" "$SESSION_DIR/home"
+  mkdir -m 700 "$SESSION_DIR/runtime" "$SESSION_DIR/home" "$SESSION_DIR/config" "$SESSION_DIR/data"
   # Qt insists on a private runtime folder; a private HOME keeps caches and
   # configuration written by the libraries out of the user's.
   export XDG_RUNTIME_DIR=$SESSION_DIR/runtime
   export HOME=$SESSION_DIR/home
+  # Empty settings and journal folders of the session's own: the program starts as designed.
+  export XDG_CONFIG_HOME=$SESSION_DIR/config
+  export XDG_DATA_HOME=$SESSION_DIR/data
   export DBUS_SESSION_BUS_ADDRESS=disabled:
   export JACK_NO_START_SERVER=1
 }

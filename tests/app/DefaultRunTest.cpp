@@ -2,11 +2,14 @@
 // before the practice options and the computer keyboard existed: with every option at its
 // default, the program sends the same bytes at the same times and shows the same texts, colours
 // and drawings.
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "TrainingFixture.h"
+#include "keep/KeptSettings.h"
 #include "settings/FormPracticeSetting.h"
 
 namespace {
@@ -157,17 +160,33 @@ std::string Recorded(const std::string& name) {
     return text.str();
 }
 
-// Also with the practice settings set, unchanged, through their dialog.
+enum class Before { Nothing, PracticeSettingsSet, EmptySettingsFolder };
+
+// Also with the practice settings set, unchanged, through their dialog; and with the settings
+// kept in an empty folder, as every first start finds them.
 TEST_F(DefaultRun, EveryPatternRunsAsRecorded) {
-    for (const auto& [c, practiceSet] : {std::pair{kRuns[0], false},
-                                         {kRuns[1], false},
-                                         {kRuns[2], false},
-                                         {kRuns[0], true},
-                                         {kRuns[1], true},
-                                         {kRuns[2], true}}) {
-        SCOPED_TRACE(std::string(c.name) + (practiceSet ? ", practice settings set" : ""));
+    char pattern[] = "/tmp/velunka-default-run-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    std::optional<velunka::KeptSettings> kept;
+    std::ostringstream complaints;
+    for (const auto& [c, before] : {std::pair{kRuns[0], Before::Nothing},
+                                    {kRuns[1], Before::Nothing},
+                                    {kRuns[2], Before::Nothing},
+                                    {kRuns[0], Before::PracticeSettingsSet},
+                                    {kRuns[1], Before::PracticeSettingsSet},
+                                    {kRuns[2], Before::PracticeSettingsSet},
+                                    {kRuns[0], Before::EmptySettingsFolder},
+                                    {kRuns[1], Before::EmptySettingsFolder},
+                                    {kRuns[2], Before::EmptySettingsFolder}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(static_cast<int>(before)));
+        kept.reset();
         Restart();
-        if (practiceSet) {
+        if (before == Before::EmptySettingsFolder) {
+            std::filesystem::remove_all(folder / "velunka");
+            kept.emplace(*FormMain, (folder / "velunka" / "settings.ini").string(), true,
+                         complaints);
+        }
+        if (before == Before::PracticeSettingsSet) {
             backend->OnModal = [](vcl::TForm& dialog) {
                 dynamic_cast<TFormPracticeSetting&>(dialog).ButtonSet->Click();
             };
@@ -187,6 +206,9 @@ TEST_F(DefaultRun, EveryPatternRunsAsRecorded) {
         }
         EXPECT_FALSE(std::getline(got, gotLine)) << "more than recorded: " << gotLine;
     }
+    EXPECT_EQ(complaints.str(), "");
+    kept.reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "details/FigureTexts.h"
 #include "details/FormScoreDetails.h"
 #include "details/KeyboardPicture.h"
-#include "notes/SolfegeNames.h"
+#include "notes/Pitch.h"
 #include "settings/FormMidiSetting.h"
 #include "settings/FormPracticeSetting.h"
 #include "settings/FormSettingQuestion.h"
@@ -187,7 +187,9 @@ TEST(EnglishTexts, FiguresNotesAndTermsInEnglish) {
     EXPECT_EQ(velunka::Times(3), "3");
     EXPECT_EQ(velunka::SharePercent({}), "–");
     std::string names;
-    for (int key = 48; key < 60; ++key) names += velunka::SolfegeName(key) + " ";
+    for (int key = 48; key < 60; ++key) {
+        names += velunka::NoteName({key}, velunka::NoteNaming::Solfege) + " ";
+    }
     EXPECT_EQ(names, "Do4 Do♯4 Re4 Re♯4 Mi4 Fa4 Fa♯4 Sol4 Sol♯4 La4 La♯4 Si4 ");
     // A hand that knows the menus' access keys works them in either language.
     const auto accessKey = [](const std::string& caption) {
@@ -204,7 +206,7 @@ TEST(EnglishTexts, FiguresNotesAndTermsInEnglish) {
     EXPECT_EQ(Tr("FormMain", "ヘルプ(&H)", "MenuHelpHelp"), "Velunka &Help");
     qt::UseLanguage(Language::Japanese);
     EXPECT_EQ(velunka::KeyLine("e4", {.judged = 12, .right = 9}), "e4: 12回中 9回正解 (75%)");
-    EXPECT_EQ(velunka::SolfegeName(49), "ド♯4");
+    EXPECT_EQ(velunka::NoteName({49}, velunka::NoteNaming::Solfege), "ド♯4");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "notes/Pitch.h"
 
 namespace {
 
@@ -25,6 +26,28 @@ TEST_F(NoteNamesTest, NamesByKeyIndex) {
         EXPECT_EQ(NameOf(c.keyIndex), c.name) << "key index " << c.keyIndex;
     }
     EXPECT_EQ(FormMain->NoteMemo->Lines->Count(), 116);
+}
+
+// The note-name table and the listed names come from one function; MIDI note 60 is key c4.
+TEST(PitchTest, OneConversionAndBothNamings) {
+    using velunka::KeyIndex;
+    using velunka::MidiNote;
+    using velunka::NoteNaming;
+    struct Case {
+        int keyIndex;
+        int midiNote;
+        const char* letters;
+        const char* solfege;
+    };
+    for (Case c :
+         {Case{0, 12, "c0", "ド0"}, Case{30, 42, "f+2", "ファ♯2"}, Case{34, 46, "a+2", "ラ♯2"},
+          Case{47, 59, "b3", "シ3"}, Case{48, 60, "c4", "ド4"}, Case{115, 127, "g9", "ソ9"}}) {
+        EXPECT_EQ(KeyIndex{c.keyIndex}.Midi(), MidiNote{c.midiNote});
+        EXPECT_EQ(MidiNote{c.midiNote}.Key(), KeyIndex{c.keyIndex});
+        EXPECT_EQ(velunka::NoteName({c.keyIndex}, NoteNaming::Letters), c.letters);
+        EXPECT_EQ(velunka::NoteName({c.keyIndex}, NoteNaming::Solfege), c.solfege);
+    }
+    EXPECT_EQ(velunka::kMiddleC.Midi(), MidiNote{60});
 }
 
 TEST_F(NoteNamesTest, EveryNameLeadsBackToItsKeyIndex) {

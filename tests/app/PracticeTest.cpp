@@ -1,7 +1,7 @@
 // The practice settings in a run: answer keys that sound, the lead-in before each new question,
 // ドレミ names; and the dialog that chooses them.
 #include "TrainingFixture.h"
-#include "notes/SolfegeNames.h"
+#include "notes/Pitch.h"
 #include "settings/FormPracticeSetting.h"
 
 using ::testing::ElementsAre;
@@ -186,15 +186,6 @@ TEST_F(PracticeTest, PressesDuringTheLeadInAreNotJudgedAndStopSilencesIt) {
 }
 
 TEST_F(PracticeTest, SolfegeNamesListTheNotesSoundedAndChordsAreStillJudgedByTheirNotes) {
-    struct Name {
-        int keyIndex;
-        const char* name;
-    };
-    for (Name n : {Name{48, "ド4"}, Name{30, "ファ♯2"}, Name{0, "ド0"}, Name{47, "シ3"},
-                   Name{115, "ソ9"}, Name{34, "ラ♯2"}}) {
-        EXPECT_EQ(velunka::SolfegeName(n.keyIndex), n.name);
-    }
-
     Choose(false, 0, 1);
     ListenToC4();
     EXPECT_THAT(MemoLines(FormMain->MemoNoted), ElementsAre("ド4"));
@@ -204,7 +195,10 @@ TEST_F(PracticeTest, SolfegeNamesListTheNotesSoundedAndChordsAreStillJudgedByThe
     Click(FormMain->ButtonStart);
     Advance(1800);
     std::vector<std::string> names;
-    for (int note : QuestionNotes()) names.push_back(velunka::SolfegeName(note - 12));
+    for (int note : QuestionNotes()) {
+        names.push_back(
+            velunka::NoteName(velunka::MidiNote{note}.Key(), velunka::NoteNaming::Solfege));
+    }
     EXPECT_EQ(MemoLines(FormMain->MemoNoted), names);
     AnswerRight();
     EXPECT_EQ(FormMain->SameOk, 1);

@@ -24,7 +24,7 @@ TEST_P(StartupTest, ReportsTheMidiCheckClosesTheOutputAndReturnsZero) {
     const CheckCase& c = GetParam();
     device->openResult = c.openResult;
 
-    EXPECT_EQ(VelunkaEntry(*application), 0);
+    EXPECT_EQ(VelunkaEntry(*application, {}), 0);
 
     EXPECT_EQ(application->Title, "Velunka V0.8");
     EXPECT_EQ(application->HelpFile, VELUNKA_HELP_FILE);

@@ -180,11 +180,12 @@ e2e_notes_left_sounding() {
   ' "$1"
 }
 
-# Starts PROGRAM with its MIDI output going to MIDI_OUT, answers the start-up message and waits
-# for the main window: sets E2E_PID, E2E_MAIN (its window) and the client origin.
+# Starts PROGRAM (with ARGS) with its MIDI output going to MIDI_OUT, answers the start-up message
+# and waits for the main window: sets E2E_PID, E2E_MAIN (its window) and the client origin.
 e2e_start_velunka() {
   local program=$1 midi_out=$2 box
-  VELUNKA_MIDI_OUT=$midi_out "$program" >"$SESSION_DIR/velunka.out" 2>"$SESSION_DIR/velunka.err" &
+  shift 2
+  VELUNKA_MIDI_OUT=$midi_out "$program" "$@" >"$SESSION_DIR/velunka.out" 2>"$SESSION_DIR/velunka.err" &
   E2E_PID=$!
   session_track "$E2E_PID"
   box=$(session_wait_window "Velunka V0.8") || e2e_fail "no start-up message box"
@@ -192,6 +193,20 @@ e2e_start_velunka() {
   E2E_MAIN=$(session_wait_window "Velunka　V0.8") || e2e_fail "no main window"
   sleep 0.5
   e2e_window_origin "$E2E_MAIN" 504 || e2e_fail "no geometry for the main window"
+}
+
+# Opens a settings dialog of the main window E2E_MAIN with Alt+S and LETTER, types KEYS into it,
+# saves the screen as SHOT and accepts the dialog with Enter; waits until it has closed.
+e2e_work_dialog() {
+  local letter=$1 title=$2 shot=$3 dialog
+  shift 3
+  session_keys "$E2E_MAIN" alt+s "$letter" || e2e_fail "cannot type into the main window"
+  dialog=$(session_wait_window "$title" 10) || e2e_fail "Alt+S $letter opens no '$title'"
+  session_keys "$dialog" "$@" || e2e_fail "cannot type into '$title'"
+  sleep 0.3
+  e2e_shot "$shot"
+  session_keys "$dialog" Return || e2e_fail "cannot press Enter in '$title'"
+  session_wait_window_gone "$title" 10 || e2e_fail "'$title' still open after Enter"
 }
 
 # The installed program as a user meets it, on the session's display: the start-up message, the

@@ -16,23 +16,10 @@ e2e_start_velunka "$program" "record:$midi_log"
 pid=$E2E_PID
 main=$E2E_MAIN
 
-# Opens a settings dialog with Alt+S and LETTER, types KEYS into it and waits until it closed.
-# The focus starts on Set, the first in the tab order.
-work_dialog() {
-  local letter=$1 title=$2 shot=$3 dialog
-  shift 3
-  session_keys "$main" alt+s "$letter" || e2e_fail "cannot type into the main window"
-  dialog=$(session_wait_window "$title" 10) || e2e_fail "Alt+S $letter opens no '$title'"
-  session_keys "$dialog" "$@" || e2e_fail "cannot type into '$title'"
-  e2e_shot "$shot"
-  session_keys "$dialog" Return || e2e_fail "cannot press Enter in '$title'"
-  session_wait_window_gone "$title" 10 || e2e_fail "'$title' still open after Enter"
-}
-
 # Tab to the instrument list; End is the last instrument, nine up from there is フルート.
-work_dialog m "Midi設定" midi-setting Tab End Up Up Up Up Up Up Up Up Up
+e2e_work_dialog m "Midi設定" midi-setting Tab End Up Up Up Up Up Up Up Up Up
 # Tab twice to the note length; one step up from 1000.
-work_dialog q "出題設定" question-setting Tab Tab Up
+e2e_work_dialog q "出題設定" question-setting Tab Tab Up
 sleep 0.3
 e2e_shot settings-applied
 
@@ -55,7 +42,7 @@ length_ms=$(awk -v n="$note" '
 ((length_ms >= 1490 && length_ms <= 1800)) || e2e_fail "the question note sounded $length_ms ms, not 1500"
 
 # Shift+Tab from Set reaches the highest note, then the lowest: both c4.
-work_dialog q "出題設定" range-c4 shift+Tab ctrl+a c 4 shift+Tab ctrl+a c 4
+e2e_work_dialog q "出題設定" range-c4 shift+Tab ctrl+a c 4 shift+Tab ctrl+a c 4
 
 e2e_click 411 429 97 17  # 連続出題する
 lines_before=$(wc -l <"$midi_log")

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "Convert.h"
 #include "QtTestSupport.h"
@@ -30,6 +31,21 @@ TEST(Properties, FormWindowHasItsCaptionPlaceAndClientSize) {
     form->Left = 189;
     form->Top = 105;
     EXPECT_EQ(WindowOf(*form).pos(), QPoint(189, 105));
+}
+
+// The place a window was moved to shows in the form; the screen's work area is the Qt screen's.
+TEST(Properties, MovingTheWindowMovesTheFormAndTheWorkAreaIsTheScreens) {
+    auto form = MakeForm(300, 200);
+    ShowAndWait(*form);
+    WindowOf(*form).move(220, 140);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Left, 220);
+    EXPECT_EQ(form->Top, 140);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const TRect area = Application->WorkArea();
+    EXPECT_EQ(QRect(QPoint(area.Left, area.Top), QPoint(area.Right - 1, area.Bottom - 1)), screen);
+    EXPECT_GT(area.Right - area.Left, 0);
 }
 
 TEST(Properties, ResizingTheWindowResizesTheClientAndMovesOnlyTheBottomPanel) {

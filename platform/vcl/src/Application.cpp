@@ -28,6 +28,10 @@ std::string TApplication::ExeName() const {
     return error ? std::string() : program.string();
 }
 
+TRect TApplication::WorkArea() const {
+    return backend_->WorkArea();
+}
+
 void TApplication::Run() {
     if (mainForm_ != nullptr) mainForm_->Show();
     if (!terminated_) backend_->RunLoop();

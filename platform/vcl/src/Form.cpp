@@ -128,6 +128,11 @@ void TForm::UserResized(int clientWidth, int clientHeight) {
     SetClientSize(clientWidth, clientHeight);
 }
 
+void TForm::UserMoved(int left, int top) {
+    Left.SetQuietly(left);
+    Top.SetQuietly(top);
+}
+
 void TForm::KeyDown(TScanCode key, TShiftState shift) {
     if (!IsShowing() || !FormTakesInput(this)) return;
     if (!keysDown_.insert(key).second) return;

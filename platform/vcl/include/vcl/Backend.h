@@ -43,6 +43,8 @@ class Backend {
     // Queues a call for the user-interface thread, to run after those queued before it. Safe
     // from any thread; never waits for the call.
     virtual void Post(std::function<void()> call) = 0;
+    // The part of the screen that windows may take: the screen less the desktop's panels.
+    virtual TRect WorkArea() const = 0;
     // After the outermost event handler has returned.
     virtual void AfterDispatch() {}
 };

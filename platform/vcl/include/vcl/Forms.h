@@ -52,6 +52,8 @@ class TForm : public TWinControl {
     void PressEscape();     // the Cancel button, if any takes input
     void CloseRequested();  // the close box: mrCancel when modal, else Close
     void UserResized(int clientWidth, int clientHeight);
+    // The window was moved (by the user or the window manager) to left, top.
+    void UserMoved(int left, int top);
     // A key going down runs OnKeyDown once: the repeats of a key held down are ignored, and so
     // is a key while the form takes no input. Its release runs OnKeyUp.
     void KeyDown(TScanCode key, TShiftState shift);
@@ -111,6 +113,8 @@ class TApplication : public TComponent {
     void RemoveModal(TForm* form) { std::erase(modalForms_, form); }
 
     Backend& GetBackend() const { return *backend_; }
+    // The screen's area for windows, as the backend knows it.
+    TRect WorkArea() const;
 
   private:
     friend class TForm;  // a form destroyed early leaves the main-form slot

@@ -27,6 +27,10 @@ class FormWindow : public QWidget {
         QWidget::resizeEvent(event);
         if (peer_ != nullptr) peer_->WindowResized();
     }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (peer_ != nullptr) peer_->WindowMoved();
+    }
     void closeEvent(QCloseEvent* event) override {
         event->ignore();  // whether the form closes is the form's decision
         if (peer_ != nullptr) peer_->CloseRequested();
@@ -213,6 +217,12 @@ void FormPeer::WindowResized() {
     if (client == requestedClient_) return;
     requestedClient_ = client;
     form_.UserResized(client.width(), client.height());
+}
+
+// The frame's corner, which is what Place moves.
+void FormPeer::WindowMoved() {
+    const QPoint corner = Window()->pos();
+    form_.UserMoved(corner.x(), corner.y());
 }
 
 bool FormPeer::KeyPressed(int key) {

@@ -25,6 +25,7 @@ class FormPeer : public WidgetPeer {
 
     // From the window.
     void WindowResized();
+    void WindowMoved();
     void CloseRequested() { form_.CloseRequested(); }
     bool KeyPressed(int key);
     // Every other key, by its place on the keyboard.

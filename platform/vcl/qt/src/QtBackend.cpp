@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <chrono>
 #include <thread>
 
@@ -65,6 +66,13 @@ class QtBackend : public Backend {
             ToQString(title), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
+    }
+
+    TRect WorkArea() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) return {};
+        const QRect area = screen->availableGeometry();
+        return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
     }
 
     void Sleep(unsigned milliseconds) override {

@@ -55,6 +55,9 @@ class HeadlessBackend : public Backend {
     // (or CloseRequested). With no script, or one that leaves it unset, the form is cancelled.
     std::function<void(TForm&)> OnModal;
 
+    // The screen that placements see; a full HD screen unless a test sets another.
+    TRect Screen{0, 0, 1920, 1080};
+
     const std::vector<MessageRecord>& Messages() const { return messages_; }
     const std::vector<HelpRecord>& HelpRequests() const { return help_; }
     const std::vector<TextRecord>& TextsDrawn() const { return texts_; }
@@ -73,6 +76,7 @@ class HeadlessBackend : public Backend {
     TRect DrawText(Image& image, int x, int y, const std::string& text, const TFont& font,
                    const TBrush& brush) override;
     void AfterDispatch() override;
+    TRect WorkArea() const override { return Screen; }
     void Post(std::function<void()> call) override;
 
     struct Timer;

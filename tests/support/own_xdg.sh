@@ -1,0 +1,7 @@
+#!/bin/bash
+# Runs a test command with empty XDG_CONFIG_HOME and XDG_DATA_HOME of its own, removed after it,
+# so that no test reads or writes the user's settings or journal, nor another test's.
+folder=$(mktemp -d "${TMPDIR:-/tmp}/velunka-test-xdg.XXXXXX") || exit 1
+trap 'rm -rf "$folder"' EXIT
+mkdir -m 700 "$folder/config" "$folder/data" || exit 1
+XDG_CONFIG_HOME=$folder/config XDG_DATA_HOME=$folder/data "$@"

@@ -12,9 +12,9 @@ std::string NoteName(KeyIndex key, NoteNaming naming) {
                                            "f+", "g",  "g+", "a",  "a+", "b"};
     // In English: Do, Do♯, Re ... Si.
     static constexpr PitchClasses kSolfege{
-        vcl::TrMark("SolfegeNames", "ド"),   vcl::TrMark("SolfegeNames", "ド♯"),
-        vcl::TrMark("SolfegeNames", "レ"),   vcl::TrMark("SolfegeNames", "レ♯"),
-        vcl::TrMark("SolfegeNames", "ミ"),   vcl::TrMark("SolfegeNames", "ファ"),
+        vcl::TrMark("SolfegeNames", "ド"),    vcl::TrMark("SolfegeNames", "ド♯"),
+        vcl::TrMark("SolfegeNames", "レ"),    vcl::TrMark("SolfegeNames", "レ♯"),
+        vcl::TrMark("SolfegeNames", "ミ"),    vcl::TrMark("SolfegeNames", "ファ"),
         vcl::TrMark("SolfegeNames", "ファ♯"), vcl::TrMark("SolfegeNames", "ソ"),
         vcl::TrMark("SolfegeNames", "ソ♯"),   vcl::TrMark("SolfegeNames", "ラ"),
         vcl::TrMark("SolfegeNames", "ラ♯"),   vcl::TrMark("SolfegeNames", "シ")};

@@ -7,11 +7,12 @@ namespace {
 
 using namespace velunka;
 using enum ComponentKind;
+using vcl::TrMark;
 
 FormDesign AboutBoxDesign() {
     return FormDesign{
         .name = "AboutBox",
-        .caption = "Velunkaについて",
+        .caption = TrMark("AboutBox", "Velunkaについて"),
         .bounds = {200, 107, 244, 200},
         .clientWidth = 236,
         .clientHeight = 173,

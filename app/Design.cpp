@@ -11,6 +11,20 @@ void ApplyFont(vcl::TFont& font, const FontDesign& design) {
     font.Charset = design.charset;
 }
 
+// A design's texts are marked with the form's name as their context, and the component's name
+// where one needs a translation of its own.
+std::string Translated(const vcl::TForm& form, const std::string& text,
+                       const std::string& component) {
+    return text.empty() ? text : vcl::Tr(form.Name, text, component);
+}
+
+std::vector<std::string> Translated(const vcl::TForm& form, const std::vector<std::string>& texts,
+                                    const std::string& component) {
+    std::vector<std::string> translated;
+    for (const std::string& text : texts) translated.push_back(Translated(form, text, component));
+    return translated;
+}
+
 template <class T>
 void SetIfGiven(vcl::Property<T>& property, const std::optional<T>& value) {
     if (value) property = *value;
@@ -56,10 +70,13 @@ void PlaceControl(vcl::TForm& form, vcl::TControl& control, const ComponentDesig
     vcl::TWinControl* parent = &form;
     if (!design.parent.empty()) parent = DesignedComponent<vcl::TWinControl>(form, design.parent);
     control.SetParent(parent);
-    control.SetBounds(design.bounds.left, design.bounds.top, design.bounds.width,
-                      design.bounds.height);
+    const bool english = vcl::CurrentLanguage() == vcl::Language::English;
+    const Bounds& bounds = english && design.englishBounds ? *design.englishBounds : design.bounds;
+    control.SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
     bool isEdit = dynamic_cast<vcl::TEdit*>(&control) != nullptr;
-    if (!design.caption.empty() && !isEdit) control.Caption = design.caption;
+    if (!design.caption.empty() && !isEdit) {
+        control.Caption = Translated(form, design.caption, design.name);
+    }
     SetIfGiven(control.Color, design.color);
     if (design.font) ApplyFont(*control.Font, *design.font);
     control.Visible = design.visible;
@@ -104,11 +121,11 @@ void ApplyKindProperties(vcl::TForm& form, vcl::TComponent& component,
         SetIfGiven(combo->Style, design.comboStyle);
         SetIfGiven(combo->ImeMode, design.imeMode);
         SetIfGiven(combo->ItemHeight, design.itemHeight);
-        combo->Items->Assign(design.items);
+        combo->Items->Assign(Translated(form, design.items, design.name));
         SetIfGiven(combo->ItemIndex, design.itemIndex);
     }
     if (auto* radio = dynamic_cast<vcl::TRadioGroup*>(&component)) {
-        radio->Items->Assign(design.items);
+        radio->Items->Assign(Translated(form, design.items, design.name));
         SetIfGiven(radio->ItemIndex, design.itemIndex);
     }
     if (auto* upDown = dynamic_cast<vcl::TUpDown*>(&component)) {
@@ -128,7 +145,7 @@ void ApplyKindProperties(vcl::TForm& form, vcl::TComponent& component,
 }
 
 void AddMenuItem(vcl::TForm& form, vcl::TMenuItem& item, const ComponentDesign& design) {
-    item.Caption = design.caption;
+    item.Caption = Translated(form, design.caption, design.name);
     item.Enabled = design.enabled;
     item.Visible = design.visible;
     if (auto* menu = form.Find<vcl::TMainMenu>(design.parent)) {
@@ -142,7 +159,7 @@ void AddMenuItem(vcl::TForm& form, vcl::TMenuItem& item, const ComponentDesign& 
 
 void LoadDesign(vcl::TForm& form, const FormDesign& design) {
     form.Name = design.name;
-    form.Caption = design.caption;
+    form.Caption = Translated(form, design.caption, {});
     form.SetBounds(design.bounds.left, design.bounds.top, design.bounds.width,
                    design.bounds.height);
     form.SetClientSize(design.clientWidth, design.clientHeight);

@@ -65,6 +65,8 @@ struct ComponentDesign {
     // Empty: the form. For a menu item: its main menu or the item it belongs to.
     std::string parent{};
     Bounds bounds{};
+    // Where the English texts need more room than the Japanese ones.
+    std::optional<Bounds> englishBounds{};
     // The caption; for an edit its text. Empty leaves the component's own.
     std::string caption{};
     std::optional<vcl::TColor> color{};

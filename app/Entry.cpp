@@ -13,7 +13,7 @@ int VelunkaEntry(vcl::TApplication& application, EntryOptions options) {
     try {
         application.Initialize();
         application.Title = "Velunka V0.8";
-        application.HelpFile = FindHelpFile(application.ExeName());
+        application.HelpFile = FindHelpFile(application.ExeName(), vcl::CurrentLanguage());
         application.CreateForm(FormMain);
         velunka::KeptSettings settings(*FormMain, velunka::SettingsFilePath(),
                                        !options.fromDefaults, std::cerr);

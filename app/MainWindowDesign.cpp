@@ -37,19 +37,25 @@ std::vector<ComponentDesign> OctaveLabels() {
 
 std::vector<ComponentDesign> QuestionArea() {
     return {
-        {.kind = Label, .name = "LabelMode", .bounds = {335, 30, 95, 19}, .caption = "参照モード",
+        {.kind = Label, .name = "LabelMode", .bounds = {335, 30, 95, 19},
+         .caption = TrMark("FormMain", "参照モード"),
          .color = clLime, .font = Gothic(19)},
         {.kind = Label, .name = "LabelQuestion", .bounds = {360, 240, 57, 19},
-         .caption = "？？？", .color = clFuchsia, .font = Gothic(19), .visible = false},
+         .caption = TrMark("FormMain", "？？？"), .color = clFuchsia, .font = Gothic(19),
+         .visible = false},
         {.kind = Label, .name = "LabelAnswer", .bounds = {350, 240, 76, 19},
-         .caption = "答えてね", .color = clYellow, .font = Gothic(19), .visible = false},
-        {.kind = Label, .name = "LabelOk", .bounds = {355, 280, 31, 27}, .caption = "OK",
+         .caption = TrMark("FormMain", "答えてね"), .color = clYellow, .font = Gothic(19),
+         .visible = false},
+        {.kind = Label, .name = "LabelOk", .bounds = {355, 280, 31, 27},
+         .englishBounds = Bounds{344, 280, 53, 27}, .caption = "OK",
          .color = clAqua, .font = Gothic(27, clBlack, {fsBold}), .visible = false,
          .alignment = taCenter, .autoSize = false},
-        {.kind = Label, .name = "LabelNg", .bounds = {390, 280, 31, 27}, .caption = "NG",
+        {.kind = Label, .name = "LabelNg", .bounds = {390, 280, 31, 27},
+         .englishBounds = Bounds{379, 280, 53, 27}, .caption = TrMark("FormMain", "NG"),
          .color = clRed, .font = Gothic(27, clBlack, {fsBold}), .visible = false,
          .alignment = taCenter, .autoSize = false},
-        {.kind = Label, .name = "Label6", .bounds = {700, 270, 48, 12}, .caption = "鳴った音",
+        {.kind = Label, .name = "Label6", .bounds = {700, 270, 48, 12},
+         .caption = TrMark("FormMain", "鳴った音"),
          .font = Gothic(12, clWhite)},
     };
 }
@@ -57,25 +63,29 @@ std::vector<ComponentDesign> QuestionArea() {
 std::vector<ComponentDesign> Buttons() {
     return {
         {.kind = Button, .name = "ButtonRepeat", .bounds = {355, 190, 71, 25},
-         .caption = "くりかえし", .tabOrder = 48},
-        {.kind = Button, .name = "ButtonStart", .bounds = {255, 190, 75, 25}, .caption = "開始",
+         .caption = TrMark("FormMain", "くりかえし"), .tabOrder = 48},
+        {.kind = Button, .name = "ButtonStart", .bounds = {255, 190, 75, 25},
+         .caption = TrMark("FormMain", "開始"),
          .tabOrder = 49},
-        {.kind = Button, .name = "ButtonStop", .bounds = {450, 190, 75, 25}, .caption = "停止",
+        {.kind = Button, .name = "ButtonStop", .bounds = {450, 190, 75, 25},
+         .caption = TrMark("FormMain", "停止"),
          .tabOrder = 50},
     };
 }
 
 std::vector<ComponentDesign> Options() {
     return {
-        {.kind = GroupBox, .name = "GroupBox2", .bounds = {403, 394, 158, 62}, .caption = "設定",
+        {.kind = GroupBox, .name = "GroupBox2", .bounds = {403, 394, 158, 62},
+         .caption = TrMark("FormMain", "設定"),
          .font = Gothic(12, clWhite), .tabOrder = 51},
         {.kind = CheckBox, .name = "CheckBoxNoAnswer", .parent = "GroupBox2",
-         .bounds = {8, 16, 143, 17}, .caption = "鳴った音を表示しない", .tabOrder = 0},
+         .bounds = {8, 16, 143, 17}, .caption = TrMark("FormMain", "鳴った音を表示しない"), .tabOrder = 0},
         {.kind = CheckBox, .name = "CheckBoxSeq", .parent = "GroupBox2",
-         .bounds = {8, 35, 97, 17}, .caption = "連続出題する", .tabOrder = 1},
+         .bounds = {8, 35, 97, 17}, .caption = TrMark("FormMain", "連続出題する"), .tabOrder = 1},
         {.kind = RadioGroup, .name = "RadioGroupPattern", .bounds = {582, 370, 97, 86},
-         .caption = "発音パターン", .font = Gothic(12, clWhite), .tabOrder = 52,
-         .items = {"単音", "連続音", "同時音"}, .itemIndex = 0},
+         .caption = TrMark("FormMain", "発音パターン"), .font = Gothic(12, clWhite), .tabOrder = 52,
+         .items = {TrMark("FormMain", "単音"), TrMark("FormMain", "連続音"), TrMark("FormMain", "同時音")},
+         .itemIndex = 0},
     };
 }
 
@@ -107,8 +117,8 @@ std::vector<ComponentDesign> ScoreTable() {
     return {
         {.kind = Panel, .name = table, .bounds = {15, 340, 366, 116}, .color = clGray,
          .tabOrder = 55, .bevelOuter = bvNone},
-        heading("Label18", {20, 30, 36, 12}, "正解率", clMaroon, clYellow),
-        heading("Label19", {20, 55, 36, 12}, "出題数", clMaroon, clYellow),
+        heading("Label18", {20, 30, 36, 12}, TrMark("FormMain", "正解率"), clMaroon, clYellow),
+        heading("Label19", {20, 55, 36, 12}, TrMark("FormMain", "出題数"), clMaroon, clYellow),
         figure("LabelSinglePar", {80, 30, 37, 12}, clGreen),
         figure("LabelSingle", {80, 55, 37, 12}, std::nullopt),
         figure("LabelSeqPar", {150, 30, 37, 12}, clGreen),
@@ -121,16 +131,20 @@ std::vector<ComponentDesign> ScoreTable() {
         heading("Label8", {190, 30, 6, 12}, "%", kPercentGreen, clYellow),
         heading("Label13", {250, 30, 6, 12}, "%", kPercentGreen, clYellow),
         heading("Label15", {340, 30, 6, 12}, "%", kPercentGreen, clYellow),
-        heading("Label22", {90, 90, 24, 12}, "単音", clNavy, clWhite),
-        heading("Label23", {155, 90, 36, 12}, "連続音", clNavy, clWhite),
-        heading("Label24", {215, 90, 36, 12}, "同時音", clNavy, clWhite),
-        heading("Label25", {310, 90, 24, 12}, "平均", clNavy, clWhite),
+        heading("Label22", {90, 90, 24, 12},
+                TrMarkFor("FormMain", "単音", "Label22"), clNavy, clWhite),
+        heading("Label23", {155, 90, 36, 12},
+                TrMarkFor("FormMain", "連続音", "Label23"), clNavy, clWhite),
+        heading("Label24", {215, 90, 36, 12},
+                TrMarkFor("FormMain", "同時音", "Label24"), clNavy, clWhite),
+        heading("Label25", {310, 90, 24, 12}, TrMark("FormMain", "平均"), clNavy, clWhite),
         rule("Bevel3", {5, 80, 351, 1}, bsTopLine),
         rule("Bevel1", {65, 15, 1, 91}, bsLeftLine),
         rule("Bevel2", {70, 15, 1, 91}, bsLeftLine),
         rule("Bevel4", {265, 15, 1, 91}, bsLeftLine),
         // Created after the table, so that it lies over the table's top edge.
-        {.kind = Panel, .name = "Panel2", .bounds = {180, 340, 41, 21}, .caption = "成績",
+        {.kind = Panel, .name = "Panel2", .bounds = {180, 340, 41, 21},
+         .englishBounds = Bounds{178, 340, 45, 21}, .caption = TrMark("FormMain", "成績"),
          .color = clAqua, .font = Gothic(15, clMaroon, {fsUnderline}), .tabOrder = 56,
          .bevelOuter = bvNone},
     };
@@ -138,9 +152,11 @@ std::vector<ComponentDesign> ScoreTable() {
 
 std::vector<ComponentDesign> StatusPanel() {
     const char* panel = "Panel1";
-    auto name = [panel](const char* label, Bounds bounds, const char* caption) {
+    auto name = [panel](const char* label, Bounds bounds, const char* caption,
+                        std::optional<Bounds> englishBounds = std::nullopt) {
         return ComponentDesign{.kind = Label, .name = label, .parent = panel, .bounds = bounds,
-                               .caption = caption, .font = Gothic(15, clAqua)};
+                               .englishBounds = englishBounds, .caption = caption,
+                               .font = Gothic(15, clAqua)};
     };
     auto value = [panel](const char* label, Bounds bounds, const char* caption, TColor color) {
         return ComponentDesign{.kind = Label, .name = label, .parent = panel, .bounds = bounds,
@@ -149,23 +165,23 @@ std::vector<ComponentDesign> StatusPanel() {
     return {
         {.kind = Panel, .name = panel, .bounds = {0, 468, 772, 36}, .color = clPurple,
          .tabOrder = 57, .align = alBottom},
-        name("Label14", {10, 10, 30, 15}, "楽器"),
-        value("LabelInst", {40, 10, 45, 15}, "ピアノ", clYellow),
-        name("Label7", {180, 10, 30, 15}, "音数"),
+        name("Label14", {10, 10, 30, 15}, TrMark("FormMain", "楽器")),
+        value("LabelInst", {40, 10, 45, 15}, TrMark("FormMain", "ピアノ"), clYellow),
+        name("Label7", {180, 10, 30, 15}, TrMark("FormMain", "音数"), Bounds{167, 10, 43, 15}),
         value("LabelrepeatNote", {211, 10, 8, 15}, "1", clLime),
-        name("Label9", {245, 10, 30, 15}, "音量"),
+        name("Label9", {245, 10, 30, 15}, TrMark("FormMain", "音量")),
         value("LabelVolume", {276, 10, 24, 15}, "127", clLime),
-        name("Label10", {310, 10, 60, 15}, "音の長さ"),
+        name("Label10", {310, 10, 60, 15}, TrMark("FormMain", "音の長さ")),
         value("LabelNoteLength", {371, 10, 32, 15}, "1000", clLime),
         {.kind = Label, .name = "Label17", .parent = panel, .bounds = {415, 15, 36, 12},
-         .caption = "ミリ秒", .font = Gothic(12, clYellow)},
-        name("Label11", {470, 10, 60, 15}, "出題音域"),
+         .caption = TrMark("FormMain", "ミリ秒"), .font = Gothic(12, clYellow)},
+        name("Label11", {470, 10, 60, 15}, TrMark("FormMain", "出題音域")),
         value("LabelLowNote", {531, 10, 16, 15}, "c3", clYellow),
         {.kind = Label, .name = "LabelKara", .parent = panel, .bounds = {560, 15, 12, 12},
-         .caption = "～", .color = clPurple, .font = Gothic(12, clYellow)},
+         .caption = TrMark("FormMain", "～"), .color = clPurple, .font = Gothic(12, clYellow)},
         value("LabelHighNote", {576, 10, 16, 15}, "c5", clYellow),
-        name("Label12", {620, 10, 60, 15}, "使用鍵盤"),
-        value("LabelKeyType", {681, 10, 60, 15}, "白鍵のみ", clYellow),
+        name("Label12", {620, 10, 60, 15}, TrMark("FormMain", "使用鍵盤")),
+        value("LabelKeyType", {681, 10, 60, 15}, TrMark("FormMain", "白鍵のみ"), clYellow),
     };
 }
 
@@ -173,7 +189,8 @@ std::vector<ComponentDesign> AnswerMemoAndReferenceButton() {
     return {
         {.kind = Memo, .name = "AnswerMemo", .bounds = {95, 200, 91, 89}, .tabOrder = 58,
          .visible = false},
-        {.kind = Button, .name = "ButtonRef", .bounds = {255, 235, 31, 25}, .caption = "参照",
+        {.kind = Button, .name = "ButtonRef", .bounds = {255, 235, 31, 25},
+         .caption = TrMark("FormMain", "参照"),
          .tabOrder = 59, .visible = false},
     };
 }
@@ -191,26 +208,32 @@ std::vector<ComponentDesign> Timers() {
 std::vector<ComponentDesign> Menus() {
     return {
         {.kind = MainMenu, .name = "MainMenu1"},
-        {.kind = MenuItem, .name = "MenuFile", .parent = "MainMenu1", .caption = "ファイル(&F)"},
+        {.kind = MenuItem, .name = "MenuFile", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "ファイル(&F)")},
         {.kind = MenuItem, .name = "MenuFileExport", .parent = "MenuFile",
-         .caption = "記録を書き出す(&E)..."},
+         .caption = TrMark("FormMain", "記録を書き出す(&E)...")},
         {.kind = MenuItem, .name = "MenuFileClear", .parent = "MenuFile",
-         .caption = "記録を消す(&C)..."},
-        {.kind = MenuItem, .name = "MenuFileExit", .parent = "MenuFile", .caption = "終了(&X)"},
-        {.kind = MenuItem, .name = "MenuSetting", .parent = "MainMenu1", .caption = "設定(&S)"},
+         .caption = TrMark("FormMain", "記録を消す(&C)...")},
+        {.kind = MenuItem, .name = "MenuFileExit", .parent = "MenuFile",
+         .caption = TrMark("FormMain", "終了(&X)")},
+        {.kind = MenuItem, .name = "MenuSetting", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "設定(&S)")},
         {.kind = MenuItem, .name = "MenuSettingMidi", .parent = "MenuSetting",
-         .caption = "Midi設定(&M)"},
+         .caption = TrMark("FormMain", "Midi設定(&M)")},
         {.kind = MenuItem, .name = "MenuSettingQuestion", .parent = "MenuSetting",
-         .caption = "出題設定(&Q)"},
+         .caption = TrMark("FormMain", "出題設定(&Q)")},
         {.kind = MenuItem, .name = "MenuSettingPractice", .parent = "MenuSetting",
-         .caption = "練習設定(&P)"},
-        {.kind = MenuItem, .name = "MenuView", .parent = "MainMenu1", .caption = "表示(&V)"},
+         .caption = TrMark("FormMain", "練習設定(&P)")},
+        {.kind = MenuItem, .name = "MenuView", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "表示(&V)")},
         {.kind = MenuItem, .name = "MenuViewScoreDetails", .parent = "MenuView",
-         .caption = "成績の詳細(&D)"},
-        {.kind = MenuItem, .name = "MenuHelp", .parent = "MainMenu1", .caption = "ヘルプ(&H)"},
-        {.kind = MenuItem, .name = "MenuHelpHelp", .parent = "MenuHelp", .caption = "ヘルプ(&H)"},
+         .caption = TrMark("FormMain", "成績の詳細(&D)")},
+        {.kind = MenuItem, .name = "MenuHelp", .parent = "MainMenu1",
+         .caption = TrMark("FormMain", "ヘルプ(&H)")},
+        {.kind = MenuItem, .name = "MenuHelpHelp", .parent = "MenuHelp",
+         .caption = TrMarkFor("FormMain", "ヘルプ(&H)", "MenuHelpHelp")},
         {.kind = MenuItem, .name = "MenuHelpAbout", .parent = "MenuHelp",
-         .caption = "Velunkaについて(&A)"},
+         .caption = TrMark("FormMain", "Velunkaについて(&A)")},
     };
 }
 

@@ -15,8 +15,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "question."
   ""
   "The notes sound through the built-in FluidSynth synthesizer with the General"
-  "MIDI soundfont of the system. Every text in the program is Japanese; its help"
-  "explains the training.")
+  "MIDI soundfont of the system. Velunka follows the language of the desktop:"
+  "Japanese on a Japanese desktop, English on any other, help included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # The desktop entry names the program by the prefix it is installed under: with DESTDIR that
 # prefix is /usr, not the staging folder.
@@ -28,7 +28,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The synthesizer's soundfont and the font of the Japanese texts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm, fonts-ipafont-gothic")
+# The synthesizer's soundfont and the fonts of the Japanese and the English texts; Qt's own
+# texts (an edit's context menu) in the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fluid-soundfont-gm, fonts-ipafont-gothic, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -98,12 +98,12 @@ void TFormScoreDetails::ShowFigures() {
 void TFormScoreDetails::ShowDays() {
     const std::int64_t most = velunka::DrawDaysPicture(
         *Canvas(), velunka::LastDays(kept_.days, journal_.SessionDays(), velunka::kDaysShown));
-    LabelDaysMost->Caption = most > 0 ? std::to_string(most) + velunka::kDaysMostSuffix : "";
+    LabelDaysMost->Caption = most > 0 ? vcl::Tr("FormScoreDetails", "%n回", nullptr, most) : "";
 }
 
 void TFormScoreDetails::ShowKeyLine() {
     if (hoveredKey_ < 0) {
-        LabelKey->Caption = velunka::kKeyLineHint;
+        LabelKey->Caption = vcl::Tr("FormScoreDetails", velunka::kKeyLineHint);
         return;
     }
     LabelKey->Caption = velunka::KeyLine(noteNames_.Get(hoveredKey_), shown_.Note(hoveredKey_));
@@ -118,7 +118,7 @@ void TFormScoreDetails::ShowConfusions() {
             pair = noteNames_.Get(pairs[i].dueKey) + " → " + noteNames_.Get(pairs[i].pressedKey);
             count = velunka::Times(pairs[i].count);
         } else if (i == 0) {
-            pair = "まだありません";
+            pair = vcl::Tr("FormScoreDetails", "まだありません");
         }
         LabelConfused[i]->Caption = pair;
         LabelConfusedCount[i]->Caption = count;

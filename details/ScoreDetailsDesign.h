@@ -9,9 +9,8 @@ namespace velunka {
 inline constexpr int kConfusedRows = 5;
 inline constexpr int kChordRows = 13;
 inline constexpr int kPlaceRows = 10;
-inline constexpr const char* kKeyLineHint = "鍵盤にマウスを重ねると、その音の成績を表示します";
-// The top of the count scale of 日ごとの成績: "120回".
-inline constexpr const char* kDaysMostSuffix = "回";
+inline constexpr const char* kKeyLineHint =
+    vcl::TrMark("FormScoreDetails", "鍵盤にマウスを重ねると、その音の成績を表示します");
 
 // The name of row n (1-based) of a column of labels: "LabelChordShare" and 3 give
 // "LabelChordShare3".

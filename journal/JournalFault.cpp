@@ -5,27 +5,35 @@
 #include <array>
 #include <utility>
 
+#include "vcl/Translate.h"
+
 namespace velunka {
 
 namespace {
 
 constexpr std::array<std::pair<JournalFault, const char*>, 7> kFaultTexts{{
     {JournalFault::NotDatabase,
-     "記録は保存されていません：記録ファイルがデータベースではありません"},
-    {JournalFault::Damaged, "記録は保存されていません：記録ファイルが壊れています"},
-    {JournalFault::Newer, "記録は保存されていません：記録ファイルが新しい版のVelunkaのものです"},
+     vcl::TrMark("Journal", "記録は保存されていません：記録ファイルがデータベースではありません")},
+    {JournalFault::Damaged,
+     vcl::TrMark("Journal", "記録は保存されていません：記録ファイルが壊れています")},
+    {JournalFault::Newer,
+     vcl::TrMark("Journal", "記録は保存されていません：記録ファイルが新しい版のVelunkaのものです")},
     {JournalFault::Locked,
-     "記録は保存されていません：記録ファイルがほかのプログラムに使われています"},
-    {JournalFault::DiskFull, "記録は保存されていません：ディスクがいっぱいです"},
-    {JournalFault::ReadOnly, "記録は保存されていません：記録のフォルダーに書き込めません"},
-    {JournalFault::Unreadable, "記録は保存されていません：記録ファイルを読み書きできません"},
+     vcl::TrMark("Journal",
+                 "記録は保存されていません：記録ファイルがほかのプログラムに使われています")},
+    {JournalFault::DiskFull,
+     vcl::TrMark("Journal", "記録は保存されていません：ディスクがいっぱいです")},
+    {JournalFault::ReadOnly,
+     vcl::TrMark("Journal", "記録は保存されていません：記録のフォルダーに書き込めません")},
+    {JournalFault::Unreadable,
+     vcl::TrMark("Journal", "記録は保存されていません：記録ファイルを読み書きできません")},
 }};
 
 }  // namespace
 
 std::string JournalFaultText(JournalFault fault) {
     for (const auto& [each, text] : kFaultTexts) {
-        if (each == fault) return text;
+        if (each == fault) return vcl::Tr("Journal", text);
     }
     return "";
 }

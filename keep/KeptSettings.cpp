@@ -42,7 +42,9 @@ KeptValues ValuesOf(const TFormMain& form) {
 
 void Restore(TFormMain& form, const KeptValues& values) {
     form.SetInstrument(values.instrument);
-    if (const char* name = InstrumentName(values.instrument)) form.LabelInst->Caption = name;
+    if (const char* name = InstrumentName(values.instrument)) {
+        form.LabelInst->Caption = vcl::Tr("FormMidiSetting", name);
+    }
     form.SetVolume(values.volume);
     form.LabelVolume->Caption = form.IntToString(values.volume);
 

@@ -43,7 +43,8 @@ constexpr int Octave(KeyIndex key) {
 // How a note's name is written.
 enum class NoteNaming { Letters, Solfege };
 
-// "c4", "f+2" (Letters) or "ド4", "ファ♯2" (Solfege: as Japanese learners read them).
+// "c4", "f+2" (Letters) or "ド4", "ファ♯2" (Solfege: as Japanese learners read them; "Do4",
+// "Fa♯2" in English).
 std::string NoteName(KeyIndex key, NoteNaming naming);
 
 }  // namespace velunka

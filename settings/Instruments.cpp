@@ -2,28 +2,57 @@
 
 #include <array>
 
+#include "vcl/Translate.h"
+
 namespace velunka {
 
 namespace {
+
+using vcl::TrMark;
 
 struct InstrumentChoice {
     const char* name;
     std::int32_t program;
 };
 
+// The names are the MIDI settings' list items, translated with its design.
 constexpr std::array<InstrumentChoice, 36> kInstruments{{
-    {"ピアノ", 0},        {"E. ピアノ", 5},     {"ハープシコード", 7},
-    {"ビブラフォン", 12}, {"オルガン", 17},     {"ガットギター", 25},
-    {"E.ギター", 28},     {"O.D.ギター", 30},   {"A.ベース", 33},
-    {"E.ベース", 24},     {"バイオリン", 41},   {"ビオラ", 42},
-    {"チェロ", 43},       {"コントラバス", 44}, {"トランペット", 57},
-    {"トロンボーン", 58}, {"チューバ", 59},     {"フレンチホルン", 61},
-    {"S.サックス", 65},   {"A.サックス", 66},   {"T.サックス", 67},
-    {"B.サックス", 68},   {"オーボエ", 69},     {"E.ホルン", 70},
-    {"バスーン", 71},     {"クラリネット", 72}, {"フルート", 74},
-    {"ピッコロ", 73},     {"尺八", 78},         {"オカリナ", 80},
-    {"シタール", 105},    {"バンジョー", 106},  {"三味線", 107},
-    {"琴", 108},          {"バグパイプ", 110},  {"スティールドラム", 115},
+    {TrMark("FormMidiSetting", "ピアノ"), 0},
+    {TrMark("FormMidiSetting", "E. ピアノ"), 5},
+    {TrMark("FormMidiSetting", "ハープシコード"), 7},
+    {TrMark("FormMidiSetting", "ビブラフォン"), 12},
+    {TrMark("FormMidiSetting", "オルガン"), 17},
+    {TrMark("FormMidiSetting", "ガットギター"), 25},
+    {TrMark("FormMidiSetting", "E.ギター"), 28},
+    {TrMark("FormMidiSetting", "O.D.ギター"), 30},
+    {TrMark("FormMidiSetting", "A.ベース"), 33},
+    {TrMark("FormMidiSetting", "E.ベース"), 24},
+    {TrMark("FormMidiSetting", "バイオリン"), 41},
+    {TrMark("FormMidiSetting", "ビオラ"), 42},
+    {TrMark("FormMidiSetting", "チェロ"), 43},
+    {TrMark("FormMidiSetting", "コントラバス"), 44},
+    {TrMark("FormMidiSetting", "トランペット"), 57},
+    {TrMark("FormMidiSetting", "トロンボーン"), 58},
+    {TrMark("FormMidiSetting", "チューバ"), 59},
+    {TrMark("FormMidiSetting", "フレンチホルン"), 61},
+    {TrMark("FormMidiSetting", "S.サックス"), 65},
+    {TrMark("FormMidiSetting", "A.サックス"), 66},
+    {TrMark("FormMidiSetting", "T.サックス"), 67},
+    {TrMark("FormMidiSetting", "B.サックス"), 68},
+    {TrMark("FormMidiSetting", "オーボエ"), 69},
+    {TrMark("FormMidiSetting", "E.ホルン"), 70},
+    {TrMark("FormMidiSetting", "バスーン"), 71},
+    {TrMark("FormMidiSetting", "クラリネット"), 72},
+    {TrMark("FormMidiSetting", "フルート"), 74},
+    {TrMark("FormMidiSetting", "ピッコロ"), 73},
+    {TrMark("FormMidiSetting", "尺八"), 78},
+    {TrMark("FormMidiSetting", "オカリナ"), 80},
+    {TrMark("FormMidiSetting", "シタール"), 105},
+    {TrMark("FormMidiSetting", "バンジョー"), 106},
+    {TrMark("FormMidiSetting", "三味線"), 107},
+    {TrMark("FormMidiSetting", "琴"), 108},
+    {TrMark("FormMidiSetting", "バグパイプ"), 110},
+    {TrMark("FormMidiSetting", "スティールドラム"), 115},
 }};
 
 }  // namespace

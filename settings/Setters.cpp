@@ -4,7 +4,7 @@
 namespace {
 
 bool Refused() {
-    vcl::ShowMessage("データが正常な範囲を超えています");
+    vcl::ShowMessage(vcl::Tr("Setters", "データが正常な範囲を超えています"));
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/HelpLocation.h"
 #include "app/VelunkaMain.h"
 #include "details/FormScoreDetails.h"
 #include "details/KeyboardPicture.h"
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     ScreenshotBackend& screenshots = *backend;
     vcl::TApplication application(std::move(backend));
     application.Title = "Velunka V0.8";
-    application.HelpFile = VELUNKA_HELP_SOURCE;
+    application.HelpFile =
+        std::string(VELUNKA_HELP_SOURCE_DIR) + "/" + HelpFileName(vcl::CurrentLanguage());
     application.CreateForm(FormMain);
     const char* journal = std::getenv("VELUNKA_SCREENSHOT_JOURNAL");
     if (journal != nullptr) FormMain->Journal.Open({.path = journal});

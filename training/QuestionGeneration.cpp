@@ -74,7 +74,7 @@ void TFormMain::StartQuestion() {
 
     switch (RadioGroupPattern->ItemIndex) {
         case 0:
-            EnterQuestion("single", "単音モード");
+            EnterQuestion("single", vcl::TrMark("FormMain", "単音モード"));
             ButtonStart->Enabled = !CheckBoxSeq->Checked;
             NoteOff(0);
             CutNotesShort();
@@ -86,7 +86,7 @@ void TFormMain::StartQuestion() {
             break;
         case 1:
             if (CheckBoxSeq->Checked) ButtonStart->Enabled = false;
-            EnterQuestion("sequence", "連続音モード");
+            EnterQuestion("sequence", vcl::TrMark("FormMain", "連続音モード"));
             for (std::int32_t i = 0; i < NoteCount; ++i)
                 Notes[static_cast<size_t>(i)] = RandomNote();
             CutNotesShort();
@@ -97,7 +97,7 @@ void TFormMain::StartQuestion() {
             break;
         case 2:
             if (CheckBoxSeq->Checked) ButtonStart->Enabled = false;
-            EnterQuestion("chord", "同時音モード");
+            EnterQuestion("chord", vcl::TrMark("FormMain", "同時音モード"));
             NotePos = 0;
             StartChord();
             break;
@@ -106,7 +106,7 @@ void TFormMain::StartQuestion() {
 }
 
 void TFormMain::EnterQuestion(const char* mode, const char* modeCaption) {
-    LabelMode->Caption = modeCaption;
+    LabelMode->Caption = vcl::Tr("FormMain", modeCaption);
     Mode = mode;
     Phase = "question";
     ShowAsking();

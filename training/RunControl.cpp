@@ -23,7 +23,7 @@ void TFormMain::ButtonStopClick(vcl::TObject*) {
     LabelOk->Visible = false;
     LabelNg->Visible = false;
     ButtonRef->Visible = false;
-    LabelMode->Caption = "参照モード";
+    LabelMode->Caption = vcl::Tr("FormMain", "参照モード");
     LabelMode->Color = vcl::clLime;
     LabelQuestion->Visible = false;
     LabelAnswer->Visible = false;

@@ -36,7 +36,8 @@ class Program:
     def __init__(self, display, path, midi_log, err_path):
         self.display = display
         self.midi_log = midi_log
-        env = dict(os.environ, VELUNKA_MIDI_OUT=f"synth+record:{midi_log}")
+        # The windows are found by their Japanese titles.
+        env = dict(os.environ, VELUNKA_MIDI_OUT=f"synth+record:{midi_log}", LANGUAGE="ja")
         with open(err_path, "w") as err:
             self.launched = time.monotonic()
             self.process = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL,

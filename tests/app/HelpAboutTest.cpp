@@ -91,21 +91,29 @@ TEST_F(HelpAboutTest, HelpOpensTheHelpFileAtItsContentsWhetherOrNotItExists) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(HelpLocation, TheHelpBesideTheProgramElseTheOneOfTheConfiguredPrefix) {
+TEST(HelpLocation, TheHelpOfTheLanguageBesideTheProgramElseTheOneOfTheConfiguredPrefix) {
     const std::filesystem::path prefix =
         std::filesystem::path(testing::TempDir()) / "velunka-help-location" / "moved prefix";
     std::filesystem::create_directories(prefix / "bin");
     std::filesystem::create_directories(prefix / "share" / "velunka");
     const std::string program = (prefix / "bin" / "velunka").string();
-    const std::filesystem::path beside = prefix / "share" / "velunka" / "VELUNKAHELP.HLP";
+    for (const auto& [language, name] : {std::pair{vcl::Language::Japanese, "VELUNKAHELP.HLP"},
+                                         std::pair{vcl::Language::English, "VELUNKAHELP_en.HLP"}}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path beside = prefix / "share" / "velunka" / name;
+        const std::string configured =
+            (std::filesystem::path(VELUNKA_HELP_FILE).parent_path() / name).string();
 
-    EXPECT_EQ(FindHelpFile(program), VELUNKA_HELP_FILE) << "no help file beside the program";
-    std::filesystem::create_directory(beside);
-    EXPECT_EQ(FindHelpFile(program), VELUNKA_HELP_FILE) << "a folder is no help file";
-    std::filesystem::remove(beside);
-    std::ofstream(beside) << "<h1>目次</h1>\n";
-    EXPECT_EQ(FindHelpFile(program), beside.string());
-    EXPECT_EQ(FindHelpFile(""), VELUNKA_HELP_FILE) << "the system did not tell the program's path";
+        EXPECT_EQ(FindHelpFile(program, language), configured) << "no help file beside the program";
+        std::filesystem::create_directory(beside);
+        EXPECT_EQ(FindHelpFile(program, language), configured) << "a folder is no help file";
+        std::filesystem::remove(beside);
+        std::ofstream(beside) << "<h1>目次</h1>\n";
+        EXPECT_EQ(FindHelpFile(program, language), beside.string());
+        EXPECT_EQ(FindHelpFile("", language), configured)
+            << "the system did not tell the program's path";
+    }
+    EXPECT_EQ(FindHelpFile("", vcl::Language::Japanese), VELUNKA_HELP_FILE);
 
     std::filesystem::remove_all(prefix.parent_path());
 }

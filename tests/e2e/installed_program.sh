@@ -17,6 +17,7 @@ manifest=$build/install_manifest.txt
 expected=(
   bin/velunka
   share/velunka/VELUNKAHELP.HLP
+  share/velunka/VELUNKAHELP_en.HLP
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/velunka.svg

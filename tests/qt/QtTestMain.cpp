@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The tests read the Japanese texts and their look, whatever the machine's locale; a test of
+    // English switches to it itself.
+    setenv("LANGUAGE", "ja", 1);
     std::string error;
     std::unique_ptr<vcl::Backend> backend = vcl::qt::CreateBackend(argc, argv, error);
     if (backend == nullptr) {

@@ -1,5 +1,6 @@
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
+#include "vcl/Translate.h"
 
 namespace vcl {
 
@@ -23,7 +24,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
             ModalResult = mrOk;
             break;
         case bkCancel:
-            Caption = "キャンセル";
+            Caption = Tr("TBitBtn", "キャンセル");
             Cancel = true;
             ModalResult = mrCancel;
             break;

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "vcl/System.h"
+#include "vcl/Translate.h"
 
 namespace vcl {
 
@@ -17,7 +18,8 @@ bool IsDigit(char c) {
 }  // namespace
 
 int StrToInt(const std::string& text) {
-    const EConvertError notAnInteger("'" + text + "' は整数ではありません");
+    const EConvertError notAnInteger(
+        WithArguments(Tr("StrToInt", "'%1' は整数ではありません"), {text}));
     size_t i = 0;
     while (i < text.size() && IsBlank(text[i])) ++i;
     bool negative = false;

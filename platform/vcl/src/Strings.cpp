@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "vcl/Classes.h"
+#include "vcl/Translate.h"
 
 namespace vcl {
 
@@ -11,7 +12,8 @@ char FoldCase(char c) {
 }
 
 EStringListError IndexOutOfRange(int i) {
-    return EStringListError("リストのインデックスが範囲を超えています (" + IntToStr(i) + ")");
+    return EStringListError(WithArguments(
+        Tr("TStrings", "リストのインデックスが範囲を超えています (%1)"), {IntToStr(i)}));
 }
 
 }  // namespace

@@ -9,3 +9,4 @@
 #include "vcl/Menus.h"
 #include "vcl/Property.h"
 #include "vcl/System.h"
+#include "vcl/Translate.h"

@@ -1,9 +1,12 @@
 #include "Convert.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace vcl::qt {
 
@@ -33,6 +36,29 @@ void ApplyLook(QWidget& widget, TColor background, const TFont& font) {
     widget.setFont(ToQFont(font));
 }
 
+// The Latin face stands taller in its pixel height than the Japanese one, its descenders below
+// the design's line: in English a design's height picks the largest size whose line is no taller
+// than the Japanese face's at that height.
+bool& LatinSizing() {
+    static bool latin = false;
+    return latin;
+}
+
+int LatinPixelSize(int designHeight, bool bold) {
+    static std::map<std::pair<int, bool>, int> sizes;
+    const auto known = sizes.find({designHeight, bold});
+    if (known != sizes.end()) return known->second;
+    int size = designHeight;
+    for (; size > 1; --size) {
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(size);
+        font.setBold(bold);
+        if (QFontMetrics(font).height() <= designHeight + 1) break;
+    }
+    sizes[{designHeight, bold}] = size;
+    return size;
+}
+
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -49,7 +75,8 @@ std::string ToStdString(const QString& text) {
 
 QFont ToQFont(const TFont& font) {
     QFont result(ToQString(font.Name));
-    result.setPixelSize(std::max(1, std::abs(font.Height())));
+    const int height = std::max(1, std::abs(font.Height()));
+    result.setPixelSize(LatinSizing() ? LatinPixelSize(height, font.Bold()) : height);
     result.setBold(font.Bold());
     result.setItalic(font.Style().contains(fsItalic));
     result.setUnderline(font.Underline());
@@ -57,13 +84,23 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
-void InstallFontSubstitutions() {
+void InstallFontSubstitutions(Language language) {
+    const QString gothic = QString::fromUtf8("ＭＳ ゴシック");
+    const QString pGothic = QString::fromUtf8("ＭＳ Ｐゴシック");
+    QFont::removeSubstitutions(gothic);
+    QFont::removeSubstitutions(pGothic);
+    LatinSizing() = language == Language::English;
+    if (language == Language::English) {
+        // Latin text in the desktop's own sans-serif face, as fontconfig resolves it (DejaVu Sans
+        // on Debian), with its fallbacks for any other script.
+        QFont::insertSubstitution(gothic, "Sans Serif");
+        QFont::insertSubstitution(pGothic, "Sans Serif");
+        return;
+    }
     // fontconfig would answer these names with a Latin face and take only the Japanese glyphs
     // from a fallback; substituting keeps both scripts in one face.
-    QFont::insertSubstitutions(QString::fromUtf8("ＭＳ ゴシック"),
-                               {"IPAGothic", "Noto Sans Mono CJK JP"});
-    QFont::insertSubstitutions(QString::fromUtf8("ＭＳ Ｐゴシック"),
-                               {"IPAPGothic", "Noto Sans CJK JP"});
+    QFont::insertSubstitutions(gothic, {"IPAGothic", "Noto Sans Mono CJK JP"});
+    QFont::insertSubstitutions(pGothic, {"IPAPGothic", "Noto Sans CJK JP"});
 }
 
 void SetBackgroundColor(QWidget& widget, QColor background) {

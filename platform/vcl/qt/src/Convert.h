@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vcl/Controls.h"
+#include "vcl/Translate.h"
 
 class QWidget;
 
@@ -18,7 +19,7 @@ std::string ToStdString(const QString& text);
 // The face at abs(Height) pixels; the design's Japanese faces resolve through the substitutions
 // that InstallFontSubstitutions sets up.
 QFont ToQFont(const TFont& font);
-void InstallFontSubstitutions();
+void InstallFontSubstitutions(Language language);
 
 // Background roles (Window, Base, Button) in every colour group, so that a disabled control keeps
 // its colour; text roles only while enabled, so that disabled text greys as usual.

@@ -18,6 +18,7 @@
 #include "PeerFactory.h"
 #include "QtTimer.h"
 #include "TextDrawing.h"
+#include "vcl/qt/Translations.h"
 
 namespace vcl::qt {
 
@@ -115,7 +116,7 @@ class QtBackend : public Backend {
 
   private:
     static std::string HelpTitle() {
-        const std::string help = "ヘルプ";
+        const std::string help = Tr("HelpWindow", "ヘルプ");
         if (Application == nullptr || Application->Title.empty()) return help;
         return Application->Title + " " + help;
     }
@@ -155,7 +156,9 @@ std::unique_ptr<Backend> CreateBackend(int& argc, char** argv, std::string& erro
         }
         application = std::make_unique<QApplication>(argc, argv);
     }
-    InstallFontSubstitutions();
+    const Language language = LanguageFromEnvironment();
+    UseLanguage(language);
+    InstallFontSubstitutions(language);
     QApplication::setStyle(MakeDesignStyle());
     QFont systemFont(QString::fromUtf8("ＭＳ Ｐゴシック"));
     systemFont.setPixelSize(12);

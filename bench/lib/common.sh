@@ -35,6 +35,13 @@ bench_start_session() {
   renice -n "${BENCH_NICE:--10}" -p $$ >/dev/null || bench_fail "cannot renice to ${BENCH_NICE:--10}"
   echo "bench: nice $(ps -o ni= -p $$), load $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
   session_begin
+  # BENCH_JOURNAL=FILE: the program starts with a copy of that journal (say, a year of answers
+  # written by tools/velunka-history) instead of none.
+  if [[ -n ${BENCH_JOURNAL:-} ]]; then
+    install -D -m 600 "$BENCH_JOURNAL" "$XDG_DATA_HOME/velunka/journal.sqlite3" ||
+      bench_fail "cannot copy the journal $BENCH_JOURNAL"
+    echo "bench: journal $BENCH_JOURNAL ($(du -h "$BENCH_JOURNAL" | cut -f1))"
+  fi
   session_start_display || bench_fail "no display"
   session_start_sound_server || bench_fail "no sound server"
 }

@@ -184,6 +184,22 @@ e2e_last_note_on() {
   echo $((16#$note))
 }
 
+# Whether a note-off (or a note-on without velocity) of NOTE (hex) stands in the MIDI LOG.
+e2e_note_ended() {
+  awk -v n="$2" '$2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00"))' "$1" |
+    grep -q .
+}
+
+# Clicks Start and waits until the question's note has sounded and ended, so that the answer is
+# awaited; sets E2E_NOTE to that note (hex). LOG is the MIDI log.
+e2e_start_single_question() {
+  e2e_click 255 190 75 25  # Start
+  session_poll 10 e2e_last_note_on "$1" >/dev/null || e2e_fail "no question note after Start"
+  E2E_NOTE=$(printf '%02x' "$(e2e_last_note_on "$1")")
+  session_poll 10 e2e_note_ended "$1" "$E2E_NOTE" ||
+    e2e_fail "the question note $E2E_NOTE never ended"
+}
+
 # The notes (hex) of note-ons that neither a note-off nor a close of the output ended.
 e2e_notes_left_sounding() {
   awk '

@@ -77,14 +77,8 @@ e2e_shot score-details
 xdotool windowmove "$details" 1000 0 || e2e_fail "cannot move the score details window"
 
 # A single note, answered right: OK shows at its English place, left of the Japanese one.
-question_sounded() {
-  awk -v n="$note" '$2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00"))' \
-    "$midi_log" | grep -q .
-}
-e2e_click 255 190 75 25  # Start
-session_poll 10 e2e_last_note_on "$midi_log" >/dev/null || e2e_fail "no question note after Start"
-note=$(printf '%02x' "$(e2e_last_note_on "$midi_log")")
-session_poll 10 question_sounded || e2e_fail "the question note $note never ended"
+e2e_start_single_question "$midi_log"
+note=$E2E_NOTE
 sleep 0.3
 e2e_click_key $((16#$note - 12))
 sleep 0.5

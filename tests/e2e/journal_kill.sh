@@ -17,10 +17,6 @@ midi_log=$SESSION_DIR/midi.log
 
 note_ons() { awk '$2 == "msg" && $4 == "90" && $6 != "00"' "$midi_log" | wc -l; }
 more_note_ons() { (($(note_ons) > $1)); }
-question_sounded() {
-  awk -v n="$note" '$2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00"))' \
-    "$midi_log" | tail -n 1 | grep -q .
-}
 
 e2e_start_velunka "$program" "record:$midi_log"
 pid=$E2E_PID
@@ -36,7 +32,7 @@ for question in 1 2 3 4; do
     session_poll 10 more_note_ons "$before" || e2e_fail "no note of question $question"
   fi
   note=$(printf '%02x' "$(e2e_last_note_on "$midi_log")")
-  session_poll 10 question_sounded || e2e_fail "the note $note of question $question never ended"
+  session_poll 10 e2e_note_ended "$midi_log" "$note" || e2e_fail "the note $note of question $question never ended"
   sleep 0.3
   key=$((16#$note - 12))
   e2e_click_key "$key"

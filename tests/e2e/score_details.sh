@@ -49,16 +49,8 @@ details_key_is() {
   E2E_CLIENT_X=$details_x E2E_CLIENT_Y=$details_y e2e_pixel_is "$x" "$y" "$color"
 }
 
-# The question's note-off ends its sounding; the answer is awaited from then on.
-question_sounded() {
-  awk -v n="$note" '$2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00"))' \
-    "$midi_log" | grep -q .
-}
-
-e2e_click 255 190 75 25  # Start
-session_poll 10 e2e_last_note_on "$midi_log" >/dev/null || e2e_fail "no question note after Start"
-note=$(printf '%02x' "$(e2e_last_note_on "$midi_log")")
-session_poll 10 question_sounded || e2e_fail "the question note $note never ended"
+e2e_start_single_question "$midi_log"
+note=$E2E_NOTE
 key=$((16#$note - 12))
 wrong=$((key >= 48 ? key - 5 : key + 5))
 sleep 0.3

@@ -225,7 +225,8 @@ session_without_sound_server() {
 # The null sink renders ahead while idle; a new stream's first writes then block for
 # a second or two. Measure only once the latency has come down.
 session_sink_latency_usec() {
-  pactl list sinks 2>/dev/null | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' | head -n 1
+  # Read in the C locale: the tests pin the language to Japanese, and pactl speaks it too.
+  LC_ALL=C pactl list sinks 2>/dev/null | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' | head -n 1
 }
 
 session_sink_settled() {

@@ -50,7 +50,7 @@ e2e_shot first-run
 ((X >= 0 && Y >= 0 && X + WIDTH <= 1024 && Y + HEIGHT <= 768)) ||
   e2e_fail "the score details window opened partly off the screen: ${WIDTH}x$HEIGHT at $X,$Y"
 first_place="$X,$Y"
-xdotool windowmove "$details" 120 210 || e2e_fail "cannot move the score details window"
+xdotool windowmove "$details" 120 40 || e2e_fail "cannot move the score details window"
 sleep 0.5
 session_keys "$E2E_MAIN" alt+f x || e2e_fail "cannot type into the main window"
 e2e_wait_exit "$E2E_PID" 20 "File > Exit"
@@ -61,7 +61,7 @@ cp "$settings" "$E2E_OUTPUT/settings.ini"
 [[ $(stat -c %a "$(dirname "$settings")") == 700 ]] || e2e_fail "the settings folder is not 0700"
 for line in Instrument=74 Volume=90 NoteLength=1500 LowestNote=e3 HighestNote=g4 \
   SoundAnswerKeys=true LeadIn=2 NoteNaming=1 HideNotesSounded=true Continuous=true \
-  Left=120 Top=210; do
+  Left=120 Top=40; do
   grep -qx "$line" "$settings" || e2e_fail "the settings file lacks $line"
 done
 
@@ -78,7 +78,7 @@ for menu in "m Midi設定 shown-midi" "q 出題設定 shown-question" "p 練習�
   session_wait_window_gone "$title" 10 || e2e_fail "'$title' still open after Escape"
 done
 open_details
-[[ "$X,$Y" == 120,210 ]] || e2e_fail "the score details window came back at $X,$Y, not 120,210"
+[[ "$X,$Y" == 120,40 ]] || e2e_fail "the score details window came back at $X,$Y, not 120,40"
 xdotool windowraise "$E2E_MAIN"  # the details lie over the buttons
 sleep 0.3
 play_and_exit second-run-question
@@ -91,4 +91,4 @@ play_and_exit defaults-question
 [[ $sound == "00 7f" ]] || e2e_fail "--defaults played program and velocity '$sound', not 00 7f"
 [[ $(cat "$settings") == "$kept" ]] || e2e_fail "--defaults changed the settings file"
 
-e2e_pass "settings kept over a restart (details first at $first_place, back at 120,210); --defaults left them"
+e2e_pass "settings kept over a restart (details first at $first_place, back at 120,40); --defaults left them"

@@ -29,12 +29,13 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         TimerNoteOff->Interval = NoteLength;
     } else if (Mode == "single") {
         if (Phase != "answer") return;
+        const bool right = KeyOf(Notes[0]) == keyIndex;
         JudgePress({.pattern = velunka::Pattern::Single,
                     .dueNote = velunka::MidiNote{Notes[0]},
                     .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
-                    .right = KeyOf(Notes[0]) == keyIndex,
-                    .completes = KeyOf(Notes[0]) == keyIndex});
-        if (KeyOf(Notes[0]) == keyIndex) {
+                    .right = right,
+                    .completes = right});
+        if (right) {
             AnswerComplete(SingleOk);
         } else {
             AnswerWrong(SingleNg);
@@ -43,9 +44,10 @@ void TFormMain::KeyPressed(std::int32_t keyIndex) {
         if (Phase != "answer") return;
         // While the last note of a replay sounds, no note of the question is awaited.
         if (NotePos >= NoteCount) return;
-        const std::int32_t due = KeyOf(Notes[static_cast<size_t>(NotePos)]);
+        const std::uint8_t dueNote = Notes[static_cast<size_t>(NotePos)];
+        const std::int32_t due = KeyOf(dueNote);
         JudgePress({.pattern = velunka::Pattern::Sequence,
-                    .dueNote = velunka::KeyIndex{due}.Midi(),
+                    .dueNote = velunka::MidiNote{dueNote},
                     .pressedNote = velunka::KeyIndex{keyIndex}.Midi(),
                     .place = NotePos + 1,
                     .right = due == keyIndex,

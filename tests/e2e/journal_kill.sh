@@ -15,8 +15,16 @@ export XDG_DATA_HOME=$SESSION_DIR/data XDG_CONFIG_HOME=$SESSION_DIR/config
 journal=$XDG_DATA_HOME/velunka/journal.sqlite3
 midi_log=$SESSION_DIR/midi.log
 
-note_ons() { awk '$2 == "msg" && $4 == "90" && $6 != "00"' "$midi_log" | wc -l; }
-more_note_ons() { (($(note_ons) > $1)); }
+# The line and the note (hex) of the first note-on after line FROM of the MIDI log.
+note_on_after() {
+  awk -v from="$1" 'NR > from && $2 == "msg" && $4 == "90" && $6 != "00" { print NR, $5; found = 1; exit }
+    END { exit !found }' "$midi_log"
+}
+# The line of the first end of NOTE (hex) after line FROM of the MIDI log.
+note_end_after() {
+  awk -v from="$1" -v n="$2" 'NR > from && $2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00")) {
+    print NR; found = 1; exit } END { exit !found }' "$midi_log"
+}
 
 e2e_start_velunka "$program" "record:$midi_log"
 pid=$E2E_PID
@@ -24,20 +32,22 @@ xdotool windowmove "$E2E_MAIN" 0 0 || e2e_fail "cannot move the main window"
 sleep 0.3
 e2e_window_origin "$E2E_MAIN" 504 || e2e_fail "no geometry for the main window"
 
+# The log is read by line, so that a note asked twice in a row is waited for the second time too.
 answered=()
+heard=0
 for question in 1 2 3 4; do
-  before=$(note_ons)
-  if ! session_poll 3 more_note_ons "$before"; then
+  if ! session_poll 3 note_on_after "$heard" >/dev/null; then
     e2e_click 255 190 75 25  # Start
-    session_poll 10 more_note_ons "$before" || e2e_fail "no note of question $question"
+    session_poll 10 note_on_after "$heard" >/dev/null || e2e_fail "no note of question $question"
   fi
-  note=$(printf '%02x' "$(e2e_last_note_on "$midi_log")")
-  session_poll 10 e2e_note_ended "$midi_log" "$note" || e2e_fail "the note $note of question $question never ended"
+  read -r line note < <(note_on_after "$heard")
+  session_poll 10 note_end_after "$line" "$note" >/dev/null ||
+    e2e_fail "the note $note of question $question never ended"
+  heard=$(note_end_after "$line" "$note")
   sleep 0.3
   key=$((16#$note - 12))
   e2e_click_key "$key"
   answered+=("$key")
-  sleep 0.5
 done
 sleep 1
 kill -9 "$pid"
@@ -45,7 +55,11 @@ sleep 0.5
 
 presses=$(sqlite3 "$journal" "SELECT count(*) FROM press WHERE right = 1") ||
   e2e_fail "the journal cannot be read after kill -9"
-((presses == 4)) || e2e_fail "the journal holds $presses right answers, not 4"
+if ((presses != 4)); then
+  cp "$journal" "$midi_log" "$E2E_OUTPUT/"
+  sqlite3 "$journal" "SELECT * FROM press" >&2
+  e2e_fail "the journal holds $presses right answers, not 4 (answered keys ${answered[*]})"
+fi
 
 e2e_start_velunka "$program" "record:$SESSION_DIR/midi-2.log"
 pid=$E2E_PID

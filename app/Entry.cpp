@@ -18,7 +18,11 @@ int VelunkaEntry(vcl::TApplication& application, EntryOptions options) {
         velunka::KeptSettings settings(*FormMain, velunka::SettingsFilePath(),
                                        !options.fromDefaults, std::cerr);
         if (const std::string path = velunka::JournalPath(); !path.empty()) {
-            FormMain->Journal.Open({.path = path});
+            // Opened from the loop, after the main window was shown: the file's opening and the
+            // session's first commit stay off the way to the window.
+            application.Post([path] {
+                if (FormMain != nullptr) FormMain->Journal.Open({.path = path});
+            });
         }
         const MidiKeyboard keyboard(application);
         application.Run();

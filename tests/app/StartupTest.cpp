@@ -51,6 +51,18 @@ TEST_P(StartupTest, ReportsTheMidiCheckClosesTheOutputAndReturnsZero) {
     EXPECT_FALSE(device->open);
 }
 
+// The journal's file is opened from the loop, once the main window has been shown.
+TEST_F(ProgramTest, TheJournalOpensFromTheLoopAfterTheMainWindowShows) {
+    EXPECT_EQ(VelunkaEntry(*application, {}), 0);
+    ASSERT_NE(FormMain, nullptr);
+    EXPECT_TRUE(FormMain->IsShowing());
+    EXPECT_FALSE(FormMain->Journal.Opened());
+
+    backend->RunPosted();
+    EXPECT_TRUE(FormMain->Journal.Opened());
+    EXPECT_EQ(FormMain->Journal.Fault(), velunka::JournalFault::None);
+}
+
 INSTANTIATE_TEST_SUITE_P(OpenResults, StartupTest,
                          ::testing::Values(CheckCase{MMSYSERR_NOERROR, kWorking, false},
                                            CheckCase{MMSYSERR_ALLOCATED, kInUse, true},

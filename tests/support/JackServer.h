@@ -90,10 +90,12 @@ class JackServer {
     // have clients look for it before it starts.
     static std::string Name() { return "velunka-test-" + std::to_string(getpid()); }
 
-    // Starts the server (again), and waits until it answers.
+    // Starts the server (again), and waits until it answers. The server is killed when the
+    // thread that started it ends, so that a test process that crashes or is killed on a
+    // timeout leaves no server behind.
     bool Start() {
-        pid_ = SpawnQuiet(
-            {"jackd", "--no-realtime", "-n", Name(), "-d", "dummy", "-r", "44100", "-p", "256"});
+        pid_ = SpawnQuiet({"setpriv", "--pdeathsig", "KILL", "jackd", "--no-realtime", "-n", Name(),
+                           "-d", "dummy", "-r", "44100", "-p", "256"});
         running_ = pid_ != 0 && WaitUntil([] { return Answers(); });
         return running_;
     }

@@ -4,7 +4,8 @@ message box mapped, the CPU time the main thread had used by then (steadier than
 busy machine) and the peak resident memory (VmHWM); for the floor 1 s after its box, for
 Velunka 1 s after its main window came up and one key was clicked; the resident memory of the
 last run of each split by mapping. For Velunka also Enter to the main window mapped and that
-first click to its note-on. Then runs with the soundfont dropped from the page cache.
+first click to its note-on. Then runs with the soundfont dropped from the page cache. A timed
+span that a whole-machine stall touched is set aside, and counted.
 
 Usage: startup.py PROGRAM FLOOR SOUNDFONT WARM_RUNS COLD_RUNS OUTPUT_DIR
 Run inside a session with a display and a sound server (bench/startup sets one up).
@@ -22,6 +23,9 @@ import mappings
 import program as velunka
 import stats
 import xclient
+from stalls import Stalls
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 FLOOR_TITLE = "Velunka floor"
 FIRST_NOTE_KEY = 57  # A4, in the middle of the keyboard
@@ -43,7 +47,7 @@ def floor_run(display, floor):
         box_seen, _ = display.wait_mapped(FLOOR_TITLE, 30, since=launched)
         cpu = velunka.main_thread_cpu_ms(process.pid)
         time.sleep(1.0)
-        return ((box_seen - launched) * 1000, cpu, velunka.peak_memory_mib(process.pid),
+        return ((launched, box_seen), cpu, velunka.peak_memory_mib(process.pid),
                 mappings.resident_mib(process.pid, os.path.realpath(floor)))
     finally:
         process.send_signal(signal.SIGTERM)
@@ -58,10 +62,10 @@ def velunka_run(display, path, output_dir, number):
         pressed = program.click(*velunka.key_point(FIRST_NOTE_KEY))
         note_on = program.wait_note_on(pressed)
         time.sleep(1.0)
-        return {"box": (program.box_mapped - program.launched) * 1000,
+        return {"box": (program.launched, program.box_mapped),
                 "cpu": program.box_cpu_ms,
-                "main": (program.main_mapped - program.entered) * 1000,
-                "note": (note_on - pressed) * 1000,
+                "main": (program.entered, program.main_mapped),
+                "note": (pressed, note_on),
                 "peak": velunka.peak_memory_mib(program.pid),
                 "mappings": mappings.resident_mib(program.pid, os.path.realpath(path))}
     finally:
@@ -74,7 +78,7 @@ def box_only_run(display, path, output_dir, number):
                               f"{output_dir}/startup-{number}.err")
     try:
         box_seen, _ = display.wait_mapped(velunka.BOX_TITLE, 30, since=program.launched)
-        return (box_seen - program.launched) * 1000
+        return (program.launched, box_seen)
     finally:
         program.end()
 
@@ -84,6 +88,65 @@ def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
     soundfont = os.path.realpath(soundfont)
     print(f"start-up: {path} against the floor {floor}, soundfont {soundfont}, "
           f"load {stats.load()}", flush=True)
+    stalls_path = os.path.join(output_dir, "startup.stalls")
+    monitor = subprocess.Popen([sys.executable, f"{HERE}/stalls.py", stalls_path])
+    try:
+        floor_box, floor_cpu, floor_peak, floor_mappings, runs, cold = measure(
+            display, path, floor, soundfont, warm_runs, cold_runs, output_dir)
+    finally:
+        monitor.terminate()
+        monitor.wait(10)
+    report(Stalls(stalls_path), floor_box, floor_cpu, floor_peak, floor_mappings, runs, cold)
+    return 0
+
+
+def report(stalls, floor_box, floor_cpu, floor_peak, floor_mappings, runs, cold):
+    set_aside = 0
+    timed = 0
+
+    def milliseconds(spans):
+        """The spans' lengths in ms, those a stall touched left out and counted."""
+        nonlocal set_aside, timed
+        kept = [(last - first) * 1000 for first, last in spans
+                if not stalls.overlaps(first, last)]
+        timed += len(spans)
+        set_aside += len(spans) - len(kept)
+        return kept
+
+    def of(name):
+        return [run[name] for run in runs]
+
+    floor_box = milliseconds(floor_box)
+    velunka_box = milliseconds(of("box"))
+    stats.line("launch to message box mapped, floor", stats.summary(floor_box))
+    stats.line("launch to start-up box mapped, Velunka", stats.summary(velunka_box))
+    stats.line("  Velunka / floor (medians)",
+               f"{numpy.median(velunka_box) / numpy.median(floor_box):.2f}")
+    stats.line("main thread's CPU to the box mapped, floor", stats.summary(floor_cpu))
+    stats.line("main thread's CPU to the box mapped, Velunka", stats.summary(of("cpu")))
+    stats.line("  Velunka / floor (medians)",
+               f"{numpy.median(of('cpu')) / numpy.median(floor_cpu):.2f}")
+    stats.line("peak resident memory, floor", stats.summary(floor_peak, "MiB"))
+    stats.line("peak resident memory, Velunka (one note)", stats.summary(of("peak"), "MiB"))
+    stats.line("  Velunka - floor (medians)",
+               f"{numpy.median(of('peak')) - numpy.median(floor_peak):+.1f} MiB")
+    print("  resident memory by mapping, last run, floor / Velunka:", flush=True)
+    for group in mappings.GROUPS:
+        stats.line(f"  {group}",
+                   f"{floor_mappings[group]:.1f} / {runs[-1]['mappings'][group]:.1f} MiB")
+    stats.line("Enter to main window mapped, Velunka", stats.summary(milliseconds(of("main"))))
+    stats.line("first click to note-on, Velunka",
+               stats.summary(milliseconds(of("note")), digits=2))
+    if cold:
+        stats.line("launch to start-up box, soundfont not cached",
+                   stats.summary(milliseconds(cold)))
+    stats.line("set aside (inside whole-machine stalls)",
+               f"{set_aside} of {timed} timed spans ({stalls.describe()})")
+    print(f"  load after: {stats.load()}", flush=True)
+
+
+def measure(display, path, floor, soundfont, warm_runs, cold_runs, output_dir):
+    """The warm runs of both programs in turn, then the cold runs of Velunka."""
     floor_run(display, floor)
     velunka_run(display, path, output_dir, "warm-up")
     floor_box, floor_cpu, floor_peak, runs = [], [], [], []
@@ -97,32 +160,7 @@ def main(path, floor, soundfont, warm_runs, cold_runs, output_dir):
     for i in range(cold_runs):
         drop_from_page_cache(soundfont)
         cold.append(box_only_run(display, path, output_dir, f"cold-{i}"))
-
-    def of(name):
-        return [run[name] for run in runs]
-
-    stats.line("launch to message box mapped, floor", stats.summary(floor_box))
-    stats.line("launch to start-up box mapped, Velunka", stats.summary(of("box")))
-    stats.line("  Velunka / floor (medians)",
-               f"{numpy.median(of('box')) / numpy.median(floor_box):.2f}")
-    stats.line("main thread's CPU to the box mapped, floor", stats.summary(floor_cpu))
-    stats.line("main thread's CPU to the box mapped, Velunka", stats.summary(of("cpu")))
-    stats.line("  Velunka / floor (medians)",
-               f"{numpy.median(of('cpu')) / numpy.median(floor_cpu):.2f}")
-    stats.line("peak resident memory, floor", stats.summary(floor_peak, "MiB"))
-    stats.line("peak resident memory, Velunka (one note)", stats.summary(of("peak"), "MiB"))
-    stats.line("  Velunka - floor (medians)",
-               f"{numpy.median(of('peak')) - numpy.median(floor_peak):+.1f} MiB")
-    print("  resident memory by mapping, last run, floor / Velunka:", flush=True)
-    for group in mappings.GROUPS:
-        stats.line(f"  {group}",
-                   f"{floor_mappings[group]:.1f} / {runs[-1]['mappings'][group]:.1f} MiB")
-    stats.line("Enter to main window mapped, Velunka", stats.summary(of("main")))
-    stats.line("first click to note-on, Velunka", stats.summary(of("note"), digits=2))
-    if cold:
-        stats.line("launch to start-up box, soundfont not cached", stats.summary(cold))
-    print(f"  load after: {stats.load()}", flush=True)
-    return 0
+    return floor_box, floor_cpu, floor_peak, floor_mappings, runs, cold
 
 
 if __name__ == "__main__":

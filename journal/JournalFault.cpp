@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <array>
 #include <utility>
 
@@ -36,6 +38,21 @@ std::string JournalFaultText(JournalFault fault) {
         if (each == fault) return vcl::Tr("Journal", text);
     }
     return "";
+}
+
+JournalFault FaultOfErrno(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return JournalFault::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return JournalFault::ReadOnly;
+        default:
+            return JournalFault::Unreadable;
+    }
 }
 
 JournalFault FaultOfSqliteCode(int code) {

@@ -26,6 +26,9 @@ struct JournalError : std::runtime_error {
     JournalFault fault;
 };
 
+// The fault a system error number stands for: a full disk or a file-size limit, a folder that
+// may not be written.
+JournalFault FaultOfErrno(int error);
 // The fault an SQLite result code stands for.
 JournalFault FaultOfSqliteCode(int code);
 

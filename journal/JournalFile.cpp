@@ -18,20 +18,6 @@ namespace velunka {
 
 namespace {
 
-JournalFault FaultOfErrno(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return JournalFault::DiskFull;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return JournalFault::ReadOnly;
-        default:
-            return JournalFault::Unreadable;
-    }
-}
-
 // The folders a missing journal needs, each 0700, then the file itself, 0600, so that SQLite
 // gives its companion files the same mode. An existing file is left as it is.
 void MakeFile(const std::string& path) {
@@ -59,7 +45,7 @@ JournalError ErrorOf(const SQLite::Exception& e, sqlite3* db) {
     const int code = e.getErrorCode() & 0xff;
     const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
     if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && error != 0) {
-        const JournalFault fault = error == EFBIG ? JournalFault::DiskFull : FaultOfErrno(error);
+        const JournalFault fault = FaultOfErrno(error);
         if (fault != JournalFault::Unreadable) return JournalError(fault, e.what());
     }
     return JournalError(FaultOfSqliteCode(code), e.what());

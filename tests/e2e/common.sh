@@ -184,11 +184,22 @@ e2e_last_note_on() {
   echo $((16#$note))
 }
 
-# Whether a note-off (or a note-on without velocity) of NOTE (hex) stands in the MIDI LOG.
-e2e_note_ended() {
-  awk -v n="$2" '$2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00"))' "$1" |
-    grep -q .
+# The line and the note (hex) of the first note-on after line FROM of the MIDI LOG; fails when
+# there is none.
+e2e_note_on_after() {
+  awk -v from="$2" 'NR > from && $2 == "msg" && $4 == "90" && $6 != "00" { print NR, $5; found = 1; exit }
+    END { exit !found }' "$1"
 }
+
+# The line of the first end of NOTE (hex), a note-off or a note-on without velocity, after line
+# FROM of the MIDI LOG; fails when there is none.
+e2e_note_end_after() {
+  awk -v from="$2" -v n="$3" 'NR > from && $2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00")) {
+    print NR; found = 1; exit } END { exit !found }' "$1"
+}
+
+# Whether a note-off (or a note-on without velocity) of NOTE (hex) stands in the MIDI LOG.
+e2e_note_ended() { e2e_note_end_after "$1" 0 "$2" >/dev/null; }
 
 # Clicks Start and waits until the question's note has sounded and ended, so that the answer is
 # awaited; sets E2E_NOTE to that note (hex). LOG is the MIDI log.

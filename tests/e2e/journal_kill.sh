@@ -15,17 +15,6 @@ export XDG_DATA_HOME=$SESSION_DIR/data XDG_CONFIG_HOME=$SESSION_DIR/config
 journal=$XDG_DATA_HOME/velunka/journal.sqlite3
 midi_log=$SESSION_DIR/midi.log
 
-# The line and the note (hex) of the first note-on after line FROM of the MIDI log.
-note_on_after() {
-  awk -v from="$1" 'NR > from && $2 == "msg" && $4 == "90" && $6 != "00" { print NR, $5; found = 1; exit }
-    END { exit !found }' "$midi_log"
-}
-# The line of the first end of NOTE (hex) after line FROM of the MIDI log.
-note_end_after() {
-  awk -v from="$1" -v n="$2" 'NR > from && $2 == "msg" && $5 == n && ($4 == "80" || ($4 == "90" && $6 == "00")) {
-    print NR; found = 1; exit } END { exit !found }' "$midi_log"
-}
-
 e2e_start_velunka "$program" "record:$midi_log"
 pid=$E2E_PID
 xdotool windowmove "$E2E_MAIN" 0 0 || e2e_fail "cannot move the main window"
@@ -36,14 +25,14 @@ e2e_window_origin "$E2E_MAIN" 504 || e2e_fail "no geometry for the main window"
 answered=()
 heard=0
 for question in 1 2 3 4; do
-  if ! session_poll 3 note_on_after "$heard" >/dev/null; then
+  if ! session_poll 3 e2e_note_on_after "$midi_log" "$heard" >/dev/null; then
     e2e_click 255 190 75 25  # Start
-    session_poll 10 note_on_after "$heard" >/dev/null || e2e_fail "no note of question $question"
+    session_poll 10 e2e_note_on_after "$midi_log" "$heard" >/dev/null || e2e_fail "no note of question $question"
   fi
-  read -r line note < <(note_on_after "$heard")
-  session_poll 10 note_end_after "$line" "$note" >/dev/null ||
+  read -r line note < <(e2e_note_on_after "$midi_log" "$heard")
+  session_poll 10 e2e_note_end_after "$midi_log" "$line" "$note" >/dev/null ||
     e2e_fail "the note $note of question $question never ended"
-  heard=$(note_end_after "$line" "$note")
+  heard=$(e2e_note_end_after "$midi_log" "$line" "$note")
   sleep 0.3
   key=$((16#$note - 12))
   e2e_click_key "$key"

@@ -5,13 +5,14 @@
 #include <fstream>
 #include <string>
 
-// A fresh folder, removed with everything in it at the end of the test.
+// A fresh folder, removed with everything in it at the end of the test; an empty path when
+// none could be made.
 class TempDir {
   public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "velunka-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        if (const char* made = mkdtemp(pattern.data())) path_ = made;
     }
     ~TempDir() {
         std::error_code ignored;
